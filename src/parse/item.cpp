@@ -1,0 +1,53 @@
+#include "parse/item.h"
+
+#include "syntax/grammar/grammar.h"
+
+namespace ambimode {
+namespace {
+
+struct Attempt {
+  Rule rule;
+  Kind kind;
+  Item::Variant variant;
+};
+
+// An attempt at the wrong kind fails at its keyword, so no body is parsed twice.
+constexpr Attempt kAttempts[] = {
+    {grammar::parse_impl_block, Kind::Impl, Item::Variant::Impl},
+    {grammar::parse_trait, Kind::Trait, Item::Variant::Trait},
+    {grammar::parse_function, Kind::Function, Item::Variant::Fn},
+    {grammar::parse_static, Kind::Static, Item::Variant::Static},
+};
+
+}  // namespace
+
+Result<Item> Item::parse(ParseCursor& cursor) {
+  const Mark start = cursor.mark();
+  grammar::outer_attributes(cursor);
+
+  // #[attribute] $item
+  if (grammar::holds_item(cursor.here())) {
+    const Mark fragment = cursor.mark();
+    cursor.open(Symbol::Fragment);
+    Result<Item> held = parse(cursor);
+    if (!held) return held;
+    cursor.close();
+    cursor.finish(fragment, Kind::Fragment);
+    const Node node = cursor.finish(start, Kind::Interpolated);
+    if (node) return Item((*held).variant(), node);
+  }
+  if (cursor.failed()) return cursor_error(cursor);
+
+  for (const Attempt& attempt : kAttempts) {
+    ParseCursor fork = fork_cursor(cursor);
+    attempt.rule(fork);
+    if (fork.failure().too_deep) return cursor_error(fork);
+    if (!fork.failed()) {
+      advance_cursor_to(cursor, fork);
+      return Item(attempt.variant, cursor.finish(start, attempt.kind));
+    }
+  }
+  return new_error(call_site_span(), "expected impl, trait or fn");
+}
+
+}  // namespace ambimode

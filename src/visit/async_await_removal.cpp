@@ -1,0 +1,106 @@
+#include "visit/async_await_removal.h"
+
+#include "syntax/parser.h"
+#include "syntax/printer.h"
+#include "syntax/views.h"
+#include "visit/replace_generic_type.h"
+
+namespace ambimode {
+namespace {
+
+// Outputs that name other parameters twice over double in size with each parameter. Past this many
+// tokens in one type, stopping is better than using up the compiler's memory.
+constexpr size_t kLargestReplacement = 1U << 14U;
+
+struct GenericSubstitution {
+  std::string generic_name;
+  Path replacement;
+};
+
+// name: Future<Output = replacement>
+std::optional<GenericSubstitution> search_trait_bound(std::string_view name, Node bound) {
+  const TraitBound trait(bound);
+  if (!trait) return std::nullopt;
+  const PathSegment last = trait.path().last_segment();
+  if (last.name() != "Future") return std::nullopt;
+  const AssocBinding binding(last.first_argument());
+  if (!binding) return std::nullopt;
+  const Path output(binding.value());
+  if (!output) return std::nullopt;
+  return GenericSubstitution{std::string(name), Path(clone_node(output.node()))};
+}
+
+std::vector<GenericSubstitution> find_substitutions(Signature signature) {
+  std::vector<GenericSubstitution> found;
+  const auto search = [&](std::string_view name, const std::vector<Node>& bounds) {
+    for (const GenericSubstitution& earlier : found) {
+      if (earlier.generic_name == name) return;
+    }
+    for (const Node bound : bounds) {
+      if (std::optional<GenericSubstitution> substitution = search_trait_bound(name, bound)) {
+        return found.push_back(std::move(*substitution));
+      }
+    }
+  };
+  for (const Node parameter : list_elements(signature.generic_params())) {
+    if (const TypeParam type_param{parameter}) search(type_param.name(), type_param.bounds());
+  }
+  for (const Node predicate : list_elements(signature.where_predicates())) {
+    if (const Path path = bounded_path(predicate)) {
+      search(path.first_segment().name(), TypePredicate(predicate).bounds());
+    }
+  }
+  return found;
+}
+
+void substitute_futures(Node function) {
+  const std::vector<GenericSubstitution> substitutions = find_substitutions(Signature(function));
+  for (size_t index = 0; index < substitutions.size(); ++index) {
+    const auto& [generic_name, replacement] = substitutions[index];
+    ReplaceGenericType::replace_generic_type(function, generic_name, replacement);
+
+    // A later output may name this parameter, which is gone by the time its turn comes.
+    ReplaceGenericType pass(generic_name, replacement);
+    for (size_t later = index + 1; later < substitutions.size(); ++later) {
+      const Node output = substitutions[later].replacement.node();
+      walk_node(pass, output);
+      if (token_count(output) > kLargestReplacement) {
+        throw Panic{"the output type of `" + substitutions[later].generic_name + "` is too large"};
+      }
+    }
+  }
+}
+
+// Attributes need a node to stay on, so a block that has any keeps its braces.
+Node without_async(AsyncBlock block, Node parent) {
+  const Node sole = block.sole_expression();
+  return sole && !parent.is(Kind::AttributedExpr) ? sole : block.to_block_expr();
+}
+
+}  // namespace
+
+Result<TokenStream> AsyncAwaitRemoval::remove_async_await(TokenStream stream) {
+  Tree tree(std::move(stream));
+  Result<Node> file = parse_whole_stream(tree, parse_file);
+  if (!file) {
+    if (file.error().too_deep) return file.error();
+    throw Panic{"called `Result::unwrap()` on an `Err` value: " + debugging_text(file.error())};
+  }
+  walk_file(*this, *file);
+  return print_rewritten(*file);
+}
+
+void AsyncAwaitRemoval::rewrite_item(Node item) {
+  if (item.is(Kind::Function)) substitute_futures(item);
+  walk_item(*this, item);
+}
+
+void AsyncAwaitRemoval::rewrite_expr(Node expr, Node parent) {
+  if (const AwaitExpr awaited{expr}) {
+    expr.replace_with(awaited.take_operand());
+  } else if (const AsyncBlock block{expr}) {
+    expr.replace_with(without_async(block, parent));
+  }
+}
+
+}  // namespace ambimode

@@ -1,0 +1,55 @@
+#include "visit/replace_generic_type.h"
+
+namespace ambimode {
+
+Path bounded_path(Node predicate) {
+  const TypePredicate on_type(predicate);
+  return Path(on_type ? on_type.bounded_type() : predicate.tree().none());
+}
+
+void ReplaceGenericType::replace_generic_type(Node item, std::string_view generic_name,
+                                              Path replacement) {
+  ReplaceGenericType pass(generic_name, replacement);
+  if (const Signature signature{item}) {
+    pass.filter_list(signature.generic_params(), &ReplaceGenericType::keeps_generic_param);
+    pass.filter_list(signature.where_predicates(), &ReplaceGenericType::keeps_where_predicate);
+  }
+  walk_item(pass, item);
+}
+
+void ReplaceGenericType::rewrite_path(Node node) {
+  const Path path(node);
+  if (names_the_parameter(path)) path.replace_first_segment(replacement_);
+}
+
+void ReplaceGenericType::filter_list(Node list, Filter keeps) const {
+  if (!list) return;
+  std::vector<Node> kept;
+  for (const Node element : list_elements(list)) {
+    if ((this->*keeps)(element)) kept.push_back(element);
+  }
+  list.replace_with(list_from_elements(list.tree(), kept));
+}
+
+bool ReplaceGenericType::keeps_generic_param(Node parameter) const {
+  const TypeParam type_param(parameter);
+  return !type_param || type_param.name() != generic_name_;
+}
+
+bool ReplaceGenericType::keeps_where_predicate(Node predicate) const {
+  const Path path = bounded_path(predicate);
+  return !path || path.first_segment().name() != generic_name_;
+}
+
+// Values, macros and attributes have namespaces of their own: `F(1)` and `F![]` are not the type.
+bool ReplaceGenericType::names_the_parameter(Path path) const {
+  if (!path.starts_with_segment() || path.first_segment().name() != generic_name_) return false;
+  switch (path.node().kind()) {
+    case Kind::OtherPath: return false;
+    case Kind::ValuePath: return path.segment_count() > 1;
+    case Kind::TraitPath: return !replacement_.has_qualified_self();
+    default: return true;
+  }
+}
+
+}  // namespace ambimode
