@@ -24,16 +24,12 @@ pub const CLOSE: u8 = 4;
 pub const INPUT_TREE: u8 = 5;
 pub const ITEM_STREAM: u8 = 6;
 
-pub const TOKEN_SPAN: u8 = 0;
-pub const GROUP_SPAN: u8 = 1;
-pub const LOCATION: u8 = 2;
-
 #[repr(C)]
 pub struct Token {
     pub kind: u8,
     pub delimiter: u8,
     pub joint: bool,
-    pub span_use: u8,
+    pub whole_group: bool,
     pub span: u32,
     pub text_offset: u32,
     pub text_size: u32,

@@ -74,7 +74,7 @@ impl Inputs {
                 kind,
                 delimiter,
                 joint,
-                span_use: ffi::TOKEN_SPAN,
+                whole_group: false,
                 span: number,
                 text_offset,
                 text_size: text_end - text_offset,
@@ -131,16 +131,10 @@ fn delimiter_code(delimiter: Delimiter) -> u8 {
 }
 
 fn span_for(token: &Token, input: &Input) -> Span {
-    let span = match input {
-        Input::Tree(TokenTree::Group(group)) if token.span_use != ffi::GROUP_SPAN => {
-            group.span_open()
-        }
+    match input {
+        Input::Tree(TokenTree::Group(group)) if !token.whole_group => group.span_open(),
         Input::Tree(tree) => tree.span(),
         Input::Position(span) => *span,
-    };
-    match token.span_use {
-        ffi::LOCATION => Span::call_site().located_at(span),
-        _ => span,
     }
 }
 

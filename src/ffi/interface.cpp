@@ -57,17 +57,14 @@ size_t written_run_end(const TokenStream& tokens, size_t index) {
 }
 
 AmbimodeToken original(AmbimodeTokenKind kind, Span span = {}) {
-  return {kind, 0, false, kAmbimodeTokenSpan, span.token, 0, 0};
+  return {kind, 0, false, false, span.token, 0, 0};
 }
 
 AmbimodeToken made_anew(const Token& token) {
-  AmbimodeSpanUse span_use = kAmbimodeTokenSpan;
-  if (token.origin == Origin::Written) span_use = kAmbimodeGroupSpan;
-  if (token.origin == Origin::Implied) span_use = kAmbimodeLocation;
   return {static_cast<AmbimodeTokenKind>(token.kind),
           static_cast<uint8_t>(token.delimiter),
           token.spacing == Spacing::Joint,
-          span_use,
+          token.origin == Origin::Written,
           token.span.token,
           token.offset,
           token.is_delimiter() ? 0 : token.size};

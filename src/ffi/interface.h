@@ -22,18 +22,11 @@ enum AmbimodeTokenKind : uint8_t {
   kAmbimodeItemStream,  // The whole item as it came. Never inside a group.
 };
 
-// Which span a new token takes from the input token that `span` numbers.
-enum AmbimodeSpanUse : uint8_t {
-  kAmbimodeTokenSpan,  // That of the token or delimiter itself.
-  kAmbimodeGroupSpan,  // That of the whole group which the delimiter opens.
-  kAmbimodeLocation,   // Only its place in the source, with the call site's hygiene.
-};
-
 struct AmbimodeToken {
   AmbimodeTokenKind kind;
   uint8_t delimiter;  // 0 parenthesis, 1 bracket, 2 brace, 3 none.
   bool joint;
-  AmbimodeSpanUse span_use;
+  bool whole_group;  // Whether `span` means the whole group, and not only the delimiter that opens it.
   uint32_t span;  // The tokens that one call reads are numbered from 1 on; 0 is the call site.
   uint32_t text_offset;
   uint32_t text_size;

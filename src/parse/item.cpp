@@ -6,7 +6,7 @@ namespace ambimode {
 namespace {
 
 struct Attempt {
-  Rule rule;
+  grammar::Rule rule;
   Kind kind;
   Item::Variant variant;
 };

@@ -25,15 +25,9 @@ Lookahead Lookahead::next() const {
   return {*tree_, position_ + (is(Symbol::Lifetime) ? 2 : symbol_width(symbol()))};
 }
 
-ParseState::ParseState(Tree& tree) : tree_(tree), stack_base_(stack_position()) {}
+ParseState::ParseState(Tree& tree) : tree_(tree), stack_base_(stack_position()), failed_at_(tree.end_position()) {}
 
 ParseState::~ParseState() = default;
-
-Rule& ParseState::known_rule(uint32_t position) {
-  // Most input never needs the table. It is sized once, so references into it stay valid.
-  if (known_rules_.empty()) known_rules_ = std::vector<Rule>(tree_.end_position());
-  return known_rules_[position];
-}
 
 void ParseCursor::push(NodeId id) {
   std::vector<NodeId>& pending = state_->pending_;

@@ -51,18 +51,15 @@ struct Failure {
   bool too_deep = false;  // No other reading of the input is worth trying.
 };
 
-class ParseCursor;
-
-using Rule = void (*)(ParseCursor&);
-
 // What the cursors of one parse share.
 class ParseState {
  public:
   explicit ParseState(Tree& tree);
   ~ParseState();
 
-  // The rule that turned out to read the ambiguous fragment at `position`; null at first.
-  Rule& known_rule(uint32_t position);
+  // For the one place where the grammar has to try a reading to know whether it is the right one.
+  bool has_failed_at(uint32_t position) const { return failed_at_[position]; }
+  void remember_failure_at(uint32_t position) { failed_at_[position] = true; }
 
  private:
   friend class ParseCursor;
@@ -70,7 +67,7 @@ class ParseState {
   Tree& tree_;
   uintptr_t stack_base_;
   std::vector<NodeId> pending_;  // The children of the nodes that are not finished yet.
-  std::vector<Rule> known_rules_;
+  std::vector<bool> failed_at_;
 };
 
 // Where a node starts. One mark can start several nodes, each holding the one before.

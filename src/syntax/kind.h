@@ -42,7 +42,9 @@ enum class Kind : uint8_t {
   LifetimePredicate,
   Bounds,
   TraitBound,
-  OtherBound,
+  UseBound,
+  Capture,  // One of the parameters in `use<...>`.
+  LifetimeBound,
 
   PathSegment,
   QualifiedSelf,

@@ -13,9 +13,11 @@ Symbol symbol_after(Node parent, size_t index, Symbol after_parent) {
   return held.is_group() ? held.front().symbol() : Symbol::Other;
 }
 
-// Narrows `place` for the child at `index` by the rule of `parent` itself.
-void apply_rule(Node parent, size_t index, Place& place) {
+// Narrows `place` for the child at `index` by the rule of its parent.
+void apply_rule(Placed placed_parent, size_t index, Place& place) {
+  const Node parent = placed_parent.node;
   const bool first = index == 0;
+  const bool block_can_end = placed_parent.place.block_ends != BlockEnds::Never;
   switch (parent.kind()) {
     case Kind::BinaryExpr:
       place.loosest = (first ? left_operand : right_operand)(precedence_of(parent));
@@ -23,10 +25,13 @@ void apply_rule(Node parent, size_t index, Place& place) {
     case Kind::RangeExpr:
       place.loosest = (first ? left_operand : right_operand)(Precedence::Range);
       if (!first) place.no_brace = place.no_struct;
+      if (block_can_end) place.block_ends = BlockEnds::BeforeAllButDot;
       break;
+    case Kind::PrefixExpr:
+      if (block_can_end) place.block_ends = BlockEnds::BeforeGroup;
+      [[fallthrough]];
     case Kind::CastExpr:
     case Kind::AttributedExpr:
-    case Kind::PrefixExpr:
     case Kind::AwaitExpr:
     case Kind::FieldExpr:
     case Kind::PostfixExpr: place.loosest = precedence_of(parent); break;
@@ -41,11 +46,12 @@ void apply_rule(Node parent, size_t index, Place& place) {
     case Kind::ControlExpr: place.no_struct = true; break;
     case Kind::ExprStmt:
       place.starts_statement = true;
+      place.block_ends = BlockEnds::BeforeAllButDot;
       place.next = Symbol::End;
       break;
     case Kind::MatchArm:
       if (!first && parent[index - 1].is(Symbol::Gt)) {
-        place.starts_match_arm = true;
+        place.block_ends = BlockEnds::BeforeAllButDot;
         place.next = Symbol::End;
       }
       break;
@@ -69,13 +75,13 @@ Place place_of_child(Placed parent, size_t index) {
   place.no_struct = outer.no_struct;
   if (index == 0 || node.is(Kind::AttributedExpr)) {
     place.starts_statement = outer.starts_statement;
-    place.starts_match_arm = outer.starts_match_arm;
+    place.block_ends = outer.block_ends;
   }
   if (index == 0) {
     place.no_label = outer.no_label;
     place.no_brace = outer.no_brace;
   }
-  apply_rule(node, index, place);
+  apply_rule(parent, index, place);
   return place;
 }
 
@@ -99,8 +105,11 @@ bool type_swallows(Node type, Symbol next) {
 
 bool type_fits(Node type, Place place) {
   if (type_swallows(type, place.next)) return false;
-  // In a predicate, `for<'a>` would bind over the bounds too.
-  if (place.parent == Kind::TypePredicate) return !type.first_token().is(Symbol::For);
+  if (place.parent == Kind::TypePredicate) {
+    // `for<'a>` would bind over the bounds too, and `where <T>` reads as generic parameters.
+    const Node qualified_self = type.find(Kind::QualifiedSelf);
+    return !type.first_token().is(Symbol::For) && (!qualified_self || qualified_self.find(Symbol::As));
+  }
   const bool has_plus =
       type.is(Kind::BoundsType) && (type.find(Symbol::Plus) || type.back().find(Symbol::Plus));
   return !has_plus || !is_one_of(place.parent, Kind::PointerType, Kind::FnPointerType,
@@ -116,25 +125,21 @@ bool pattern_fits(Node pattern, Place place) {
          !(pattern.is(Kind::RangePat) || pattern.front().is(Symbol::Mut));
 }
 
-bool is_plain_const_arg(Node expr) {
-  if (expr.is(Kind::PrefixExpr) && expr.front().is(Symbol::Minus)) {
-    return expr.back().unwrapped().is(Kind::LiteralExpr);
-  }
-  if (expr.is(Kind::ValuePath)) return !expr.find(Symbol::PathSep);
-  return expr.is(Kind::LiteralExpr) || (expr.is(Kind::BlockExpr) && expr.size() == 1);
-}
-
 bool left_edge_fits(Node expr, Place place) {
   const bool is_block = expr.is(Kind::BlockExpr) || expr.is(Kind::ControlExpr);
   if (is_block && place.no_label && expr.front().is(Symbol::Lifetime)) return false;
   if (is_block && place.no_brace && expr.front().unwrapped().is(Kind::Block)) return false;
-  const bool ends_here = is_block ? place.starts_statement || place.starts_match_arm
-                                  : place.starts_statement && is_braced_macro(expr);
-  return !ends_here || !is_operator(place.next) ||
-         is_one_of(place.next, Symbol::Dot, Symbol::Question);
+  if (!is_block && !(place.starts_statement && is_braced_macro(expr))) return true;
+  switch (place.block_ends) {
+    case BlockEnds::Never: return true;
+    case BlockEnds::BeforeGroup: return !is_one_of(place.next, Symbol::Paren, Symbol::Bracket);
+    default: return !is_operator(place.next) || is_one_of(place.next, Symbol::Dot, Symbol::Question);
+  }
 }
 
 bool right_edge_fits(Node expr, Place place) {
+  // The compiler takes any word after a bare `continue` for a misspelled label.
+  if (expr.back().is(Symbol::Continue)) return !is_keyword(place.next);
   if (place.next == Symbol::Else) {
     const bool lazy = is_one_of(precedence_of(expr), Precedence::And, Precedence::Or);
     const Token& last = expr.last_token().token();
@@ -155,7 +160,9 @@ bool right_edge_fits(Node expr, Place place) {
 }
 
 bool expr_fits(Node expr, Place place) {
-  if (place.parent == Kind::ConstArg) return is_plain_const_arg(expr);
+  if (place.parent == Kind::ConstArg) return !expr.is(Kind::BlockExpr) || expr.size() == 1;
+  // The compiler drops most attributes that stand directly on a macro invocation.
+  if (place.parent == Kind::AttributedExpr && expr.is(Kind::MacroExpr)) return false;
   return precedence_of(expr) >= place.loosest && !(place.no_struct && expr.is(Kind::StructExpr)) &&
          left_edge_fits(expr, place) && right_edge_fits(expr, place);
 }

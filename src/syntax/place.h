@@ -9,6 +9,10 @@
 
 namespace ambimode {
 
+// Before which operators a leading block is the end of the expression. At the start of a statement
+// `{ a } - b` is two statements, `-{ a }[0]` is an error, and `{ a }.b()` is one expression.
+enum class BlockEnds : uint8_t { Never, BeforeGroup, BeforeAllButDot };
+
 // What the surroundings demand of a node.
 struct Place {
   // The node was moved here, or is what a fragment holds.
@@ -20,7 +24,7 @@ struct Place {
 
   // Of its left edge.
   bool starts_statement = false;
-  bool starts_match_arm = false;
+  BlockEnds block_ends = BlockEnds::Never;
   bool no_label = false;  // After `break`, which would take the label.
   bool no_brace = false;  // Where a `{` would start the body of the enclosing `if` or loop.
 

@@ -46,20 +46,22 @@ std::vector<bool> find_intact_groups(Node file) {
   return intact;
 }
 
-Node implied_token(Node near, Token token, std::string_view text = {}) {
-  token.origin = Origin::Implied;
-  token.span = near.last_token().token().span;
-  return near.tree().make_token(token, text);
+// The span decides more than where a diagnostic points: with the call site's, a `let` chain or a
+// closure that ends in this token would get ambimode's edition instead of the user's.
+Node token_beside(Node neighbour, Token token, std::string_view text = {}) {
+  token.span = neighbour.token().span;
+  return neighbour.tree().make_token(token, text);
 }
 
-// Puts `node` between delimiters and returns what it was.
-Node enclose(Node node, Delimiter delimiter) {
-  const Node inner = node.tree().shallow_copy(node);
-  const Node open = implied_token(node, {TokenKind::Open, delimiter});
-  const Node close = implied_token(node, {TokenKind::Close, delimiter});
+void enclose(Placed misfit) {
+  const Node node = misfit.node;
+  const Delimiter delimiter =
+      misfit.place.parent == Kind::ConstArg ? Delimiter::Brace : Delimiter::Parenthesis;
+  const Node first = node.first_token();
+  node.set_children({token_beside(first, {TokenKind::Open, delimiter}),
+                     node.tree().shallow_copy(node),
+                     token_beside(first, {TokenKind::Close, delimiter})});
   node.set_kind(Kind::Group);
-  node.set_children({open, inner, close});
-  return inner;
 }
 
 // `Vec<u8>::new` from a type or a fragment is `Vec::<u8>::new` in an expression or a pattern.
@@ -68,7 +70,7 @@ void add_turbofish(Node path) {
     if (!segment.is(Kind::PathSegment) || segment.size() != 2) continue;
     const Node name = segment.front();
     const Token joint{TokenKind::Punct, Delimiter::None, Spacing::Joint};
-    segment.splice(1, 0, {implied_token(name, joint, ":"), implied_token(name, {}, ":")});
+    segment.splice(1, 0, {token_beside(name, joint, ":"), token_beside(name, {}, ":")});
   }
 }
 
@@ -81,25 +83,39 @@ bool lacks_semicolon(Node node, Place place) {
   return place.next != Symbol::End && !is_block_like(expr) && !is_braced_macro(expr);
 }
 
+// What the compiler took in its stride while it knew where each fragment began and ended.
+void mend_fragment_edges(Node node, Place place) {
+  if (lacks_semicolon(node, place)) {
+    node.splice(node.size(), 0, {token_beside(node.last_token(), {}, ";")});
+  } else if (node.is(Kind::Fragment) && node[2].is(Symbol::Comma)) {
+    node.splice(2, 1, {});  // The macro's separator, which came along with the expression.
+  } else if (node.is(Kind::BinaryExpr) && node[1].is(Symbol::Lt) &&
+             node[1].token().spacing == Spacing::Joint) {
+    node.splice(1, 1, {token_beside(node[1], {}, "<")});  // `a $op -1` must not become `a <- 1`.
+  }
+}
+
 // The compiler disregards the invisible delimiters of a fragment once the group around it has been
 // rebuilt. So outside intact groups, what a fragment holds is in a new place just as a moved node
 // is.
 void restore_grammar(Node file) {
   const std::vector<bool> intact = find_intact_groups(file);
+  std::vector<Placed> misfits;
   std::vector<Placed> pending{{file, Place()}};
   while (!pending.empty()) {
     auto [node, place] = pending.back();
     pending.pop_back();
     if (intact[node.id()]) continue;
     if (place.displaced && !node.is(Kind::Fragment) && !fits({node, place})) {
-      const bool const_arg = place.parent == Kind::ConstArg;
-      node = enclose(node, const_arg ? Delimiter::Brace : Delimiter::Parenthesis);
+      misfits.push_back({node, place});
       place = Place();
     }
     place_children({node, place}, pending);
     if (node.is(Kind::ValuePath) || node.is(Kind::StructPath)) add_turbofish(node);
-    if (lacks_semicolon(node, place)) node.splice(node.size(), 0, {implied_token(node, {}, ";")});
+    mend_fragment_edges(node, place);
   }
+  // Innermost first, so that the way to a first token stays short in a chain of misfits.
+  for (; !misfits.empty(); misfits.pop_back()) enclose(misfits.back());
 }
 
 }  // namespace

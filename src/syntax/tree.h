@@ -98,6 +98,8 @@ class Tree {
   Symbol symbol(uint32_t position) const { return symbols_[position]; }
   uint32_t end_position() const { return end_position_; }
   size_t node_count() const { return nodes_.size(); }
+  // The children of all the nodes ever made, which is what the tree's memory grows with.
+  size_t child_count() const { return children_.size(); }
 
   static constexpr NodeId token_id(uint32_t position) { return position | kTokenBit; }
 

@@ -86,6 +86,11 @@ struct TraitBound : View<Kind::TraitBound> {
   Path path() const;
 };
 
+struct Capture : View<Kind::Capture> {
+  using View::View;
+  std::string_view name() const { return identifier_text(node().front()); }
+};
+
 // Output = u8
 struct AssocBinding : View<Kind::AssocBinding> {
   using View::View;

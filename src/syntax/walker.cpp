@@ -11,6 +11,7 @@ void walk_node(Visitor& visitor, Node node) {
     return false;
   };
   traverse(node, enter, [&](Node left, Node parent) {
+    if (left.is(Kind::UseBound)) visitor.rewrite_captures(left.find(Kind::List));
     if (is_path(left.kind())) visitor.rewrite_path(left);
     if (is_expr(left.kind())) visitor.rewrite_expr(left, parent);
   });
@@ -31,18 +32,6 @@ Node clone_node(Node node) {
     copy.set_children(children);
   }
   return root;
-}
-
-size_t token_count(Node node) {
-  size_t count = 0;
-  std::vector<Node> uncounted{node};
-  while (!uncounted.empty()) {
-    const Node next = uncounted.back();
-    uncounted.pop_back();
-    if (next.is(Kind::Token)) ++count;
-    for (const Node child : next) uncounted.push_back(child);
-  }
-  return count;
 }
 
 }  // namespace ambimode

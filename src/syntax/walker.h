@@ -20,6 +20,8 @@ class Visitor {
   // Called once everything beneath the node has been walked, which lets the walk be a loop.
   virtual void rewrite_expr(Node /*expr*/, Node /*parent*/) {}
   virtual void rewrite_path(Node /*path*/) {}
+  // The list in `use<...>`.
+  virtual void rewrite_captures(Node /*list*/) {}
 };
 
 // Walks everything beneath `node`, then `node` itself unless it is an item.
@@ -30,8 +32,5 @@ inline void walk_item(Visitor& visitor, Node item) { walk_node(visitor, item); }
 
 // A deep copy, with the same tokens and so the same spans.
 Node clone_node(Node node);
-
-// The number of tokens beneath `node`.
-size_t token_count(Node node);
 
 }  // namespace ambimode

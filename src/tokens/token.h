@@ -29,7 +29,6 @@ constexpr Span call_site_span() { return {}; }
 enum class Origin : uint8_t {
   Made,     // A new token that takes over the span.
   Written,  // That very token, which can be handed back to the compiler as it came.
-  Implied,  // A new token that lies at the span but counts as generated, so lints pass it over.
 };
 
 struct Token {
@@ -37,7 +36,7 @@ struct Token {
   Delimiter delimiter = Delimiter::None;
   Spacing spacing = Spacing::Alone;
   Origin origin = Origin::Made;
-  Span span;
+  Span span = call_site_span();
   // Set by the stream: where the text lies in it or, in `size` of an `Open` token, how far ahead
   // the `Close` is.
   uint32_t offset = 0;

@@ -8,10 +8,6 @@
 namespace ambimode {
 namespace {
 
-// Outputs that name other parameters twice over double in size with each parameter. Past this many
-// tokens in one type, stopping is better than using up the compiler's memory.
-constexpr size_t kLargestReplacement = 1U << 14U;
-
 struct GenericSubstitution {
   std::string generic_name;
   Path replacement;
@@ -62,11 +58,7 @@ void substitute_futures(Node function) {
     // A later output may name this parameter, which is gone by the time its turn comes.
     ReplaceGenericType pass(generic_name, replacement);
     for (size_t later = index + 1; later < substitutions.size(); ++later) {
-      const Node output = substitutions[later].replacement.node();
-      walk_node(pass, output);
-      if (token_count(output) > kLargestReplacement) {
-        throw Panic{"the output type of `" + substitutions[later].generic_name + "` is too large"};
-      }
+      walk_node(pass, substitutions[later].replacement.node());
     }
   }
 }

@@ -1,6 +1,17 @@
 #include "visit/replace_generic_type.h"
 
+#include "syntax/error.h"
+
 namespace ambimode {
+namespace {
+
+// Outputs that each name the next parameter twice double the code with every pass. No real function
+// comes near this bound, and stopping there is better than using up the compiler's memory.
+bool has_outgrown_its_input(const Tree& tree) {
+  return tree.child_count() > (size_t{1} << 21U) + size_t{64} * tree.end_position();
+}
+
+}  // namespace
 
 Path bounded_path(Node predicate) {
   const TypePredicate on_type(predicate);
@@ -19,7 +30,16 @@ void ReplaceGenericType::replace_generic_type(Node item, std::string_view generi
 
 void ReplaceGenericType::rewrite_path(Node node) {
   const Path path(node);
-  if (names_the_parameter(path)) path.replace_first_segment(replacement_);
+  if (!names_the_parameter(path)) return;
+  path.replace_first_segment(replacement_);
+  if (has_outgrown_its_input(node.tree())) {
+    throw Panic{"the outputs of this function's futures are too large to write out"};
+  }
+}
+
+// The parameters that the replacement names are captured already, since all must be listed.
+void ReplaceGenericType::rewrite_captures(Node list) {
+  filter_list(list, &ReplaceGenericType::keeps_capture);
 }
 
 void ReplaceGenericType::filter_list(Node list, Filter keeps) const {
@@ -39,6 +59,10 @@ bool ReplaceGenericType::keeps_generic_param(Node parameter) const {
 bool ReplaceGenericType::keeps_where_predicate(Node predicate) const {
   const Path path = bounded_path(predicate);
   return !path || path.first_segment().name() != generic_name_;
+}
+
+bool ReplaceGenericType::keeps_capture(Node capture) const {
+  return Capture(capture).name() != generic_name_;
 }
 
 // Values, macros and attributes have namespaces of their own: `F(1)` and `F![]` are not the type.

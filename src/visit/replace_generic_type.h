@@ -20,6 +20,7 @@ class ReplaceGenericType final : public Visitor {
   // A nested item cannot see the function's parameters, so the pass stays out of it.
   void rewrite_item(Node /*item*/) override {}
   void rewrite_path(Node node) override;
+  void rewrite_captures(Node list) override;
 
  private:
   using Filter = bool (ReplaceGenericType::*)(Node) const;
@@ -27,6 +28,7 @@ class ReplaceGenericType final : public Visitor {
   void filter_list(Node list, Filter keeps) const;
   bool keeps_generic_param(Node parameter) const;
   bool keeps_where_predicate(Node predicate) const;
+  bool keeps_capture(Node capture) const;
   bool names_the_parameter(Path path) const;
 
   std::string_view generic_name_;

@@ -220,6 +220,14 @@ Node let_expr(ParseCursor& p, Context context) {
   return p.finish(start, Kind::LetExpr);
 }
 
+// When the expression has a tool's attribute or a `cfg_attr`, the compiler also puts the comma that
+// followed it in the macro's input into the fragment.
+void fragment_contents(ParseCursor& p) {
+  const bool attributed = p.at(Symbol::Pound);
+  expression(p);
+  if (attributed) p.eat(Symbol::Comma);
+}
+
 Node primary_expr(ParseCursor& p, Context context) {
   if (starts_path(p.here())) return path_expr(p, context);
   if (starts_closure(p.here())) return closure_expr(p, context);
@@ -231,7 +239,7 @@ Node primary_expr(ParseCursor& p, Context context) {
     case Symbol::Underscore: p.bump(); return p.finish(start, Kind::OtherExpr);
     case Symbol::Paren: return comma_group(p, Symbol::Paren, Kind::OtherExpr, expression);
     case Symbol::Bracket: return array_expr(p);
-    case Symbol::Fragment: return fragment(p, expression);
+    case Symbol::Fragment: return fragment(p, fragment_contents);
     case Symbol::Async: return async_block(p);
     case Symbol::If: return if_expr(p);
     case Symbol::Match: return match_expr(p);
@@ -377,6 +385,14 @@ void expression(ParseCursor& p) { expression_in(p, {}); }
 
 Node statement_expression(ParseCursor& p) {
   return expression_in(p, {false, false, Start::Statement});
+}
+
+void lone_fragment(ParseCursor& p) {
+  const Mark start = p.mark();
+  const bool attributed = p.at(Symbol::Pound);
+  outer_attributes(p);
+  fragment(p, fragment_contents);
+  if (attributed) p.finish(start, Kind::AttributedExpr);
 }
 
 bool is_literal(Lookahead at) { return at.is(Symbol::Literal, Symbol::True, Symbol::False); }

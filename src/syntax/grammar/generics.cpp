@@ -76,16 +76,16 @@ bool starts_bound(Lookahead at) {
 void bound(ParseCursor& p) {
   const Mark start = p.mark();
   if (p.eat(Symbol::Lifetime)) {
-    p.finish(start, Kind::OtherBound);
+    p.finish(start, Kind::LifetimeBound);
   } else if (p.eat(Symbol::Use)) {
     p.expect_first(Symbol::Lt);
     angle_elements(p, [](ParseCursor& p) {
       const Mark capture = p.mark();
       if (!p.eat(Symbol::Lifetime) && !p.eat(Symbol::SelfType)) name(p);
-      p.finish(capture, Kind::OtherGenericArg);
+      p.finish(capture, Kind::Capture);
     });
     p.expect_first(Symbol::Gt);
-    p.finish(start, Kind::OtherBound);
+    p.finish(start, Kind::UseBound);
   } else if (p.at(Symbol::Paren)) {
     group(p, Symbol::Paren, Kind::TraitBound, trait_reference);
   } else {

@@ -10,6 +10,8 @@
 
 namespace ambimode::grammar {
 
+using Rule = void (*)(ParseCursor&);
+
 // groups.cpp
 
 // A group whose contents `contents` reads.
@@ -64,8 +66,6 @@ void opt_colon_bounds(ParseCursor& p);
 
 // types.cpp
 Node type(ParseCursor& p);
-// The same as a `Rule`.
-void type_element(ParseCursor& p);
 // A type that stops before `+`.
 Node type_no_bounds(ParseCursor& p);
 void opt_extern_abi(ParseCursor& p);
@@ -78,6 +78,8 @@ void pattern_no_top_alt(ParseCursor& p);
 void expression(ParseCursor& p);
 // An expression at the start of a statement, where a leading block ends it.
 Node statement_expression(ParseCursor& p);
+// Attributes and an expression fragment, whatever follows.
+void lone_fragment(ParseCursor& p);
 bool is_literal(Lookahead at);
 // 1, -1, "text", true
 void signed_literal(ParseCursor& p);

@@ -70,7 +70,9 @@ bool holds_path(Lookahead at) {
       angles -= width;
       after_segment = true;
     } else if (angles > 0) {
-      if (at.is(Symbol::AndAnd, Symbol::OrOr)) return false;
+      // `a < b && c > ::d`, unlike `Vec<&&u8>::new`
+      const bool after_operand = at.step_back().is(Symbol::Ident, Symbol::Literal, Symbol::End);
+      if (after_operand && at.is(Symbol::AndAnd, Symbol::OrOr, Symbol::Or)) return false;
     } else if (at.is(Symbol::PathSep) || (is_path_segment(at) && !after_segment)) {
       after_segment = !at.is(Symbol::PathSep);
     } else if (!at.is(Symbol::Fragment, Symbol::End)) {

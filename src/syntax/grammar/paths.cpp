@@ -80,45 +80,12 @@ Node path(ParseCursor& p, Style style, Kind kind) {
   return p.finish(start, kind);
 }
 
-// `N + 1` and `len()` read as types too: as trait objects without `dyn`, which Rust 2021 forbids.
-bool looks_like_expression(Node type) {
-  type = type.unwrapped();
-  if (type.is(Kind::OtherType) && type.size() == 3 && type.front().is(Symbol::Paren)) {
-    return looks_like_expression(type[1]);
-  }
-  if (type.is(Kind::TypePath)) return bool(type.back().find(Kind::ParenthesizedArgs));
-  return type.is(Kind::BoundsType) && !type.find(Symbol::Dyn) && !type.find(Symbol::Impl);
-}
-
-// Only parsing tells `$ty` from `$expr` here. The answer is remembered, or fragments within
-// fragments would take exponential time.
-void type_or_const_fragment(ParseCursor& p) {
-  Rule& known = p.state().known_rule(p.here().position());
-  if (known != nullptr) return known(p);
-
-  ParseCursor attempt = fork_cursor(p);
-  const Node as_type = type(attempt);
-  known = type_element;
-  if (as_type ? !looks_like_expression(as_type) : attempt.failure().too_deep) {
-    return advance_cursor_to(p, attempt);
-  }
-  attempt = fork_cursor(p);
-  const_arg(attempt);
-  if (attempt.failed() && as_type) return type_element(p);
-  known = const_arg;
-  advance_cursor_to(p, attempt);
-}
-
-// u8, 3, { N + 1 }
+// u8, 3, { N + 1 }. A lone `N` reads as a type.
 Node type_or_const(ParseCursor& p) {
-  if (is_literal(p.here()) || p.at(Symbol::Minus, Symbol::Brace, Symbol::Const)) {
-    const_arg(p);
-  } else if (p.at(Symbol::Fragment) &&
-             (p.next().is(Symbol::Comma) || p.next().starts_with(Symbol::Gt))) {
-    type_or_const_fragment(p);
-  } else {
-    return type(p);
-  }
+  const Lookahead first = inside_fragments(p.here());
+  const Lookahead block = first.is(Symbol::Unsafe, Symbol::Const) ? first.next() : first;
+  if (!is_literal(first) && !first.is(Symbol::Minus) && !starts_block(block)) return type(p);
+  const_arg(p);
   return p.tree().none();
 }
 
@@ -130,7 +97,7 @@ void generic_arg(ParseCursor& p) {
     p.finish(start, Kind::OtherGenericArg);
     return;
   }
-  const Node first = type_or_const(p);
+  const Node first = type_or_const(p).unwrapped();
   if (!first.is(Kind::TypePath) || !p.at(Symbol::Eq, Symbol::Colon)) return;
   first.set_kind(Kind::OtherPath);
   if (p.eat(Symbol::Eq)) {

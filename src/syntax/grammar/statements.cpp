@@ -38,17 +38,41 @@ void let_stmt(ParseCursor& p, Terminator terminator) {
 }
 
 // run();   if ready { run() }   println! { "done" }
-void expr_stmt(ParseCursor& p) {
+Node expr_stmt(ParseCursor& p) {
   const Mark start = p.mark();
   const Lookahead first = after_attributes(p.here());
   const Node expr = statement_expression(p);
-  const bool lone_fragment =
+  const bool only_a_fragment =
       first.is(Symbol::Fragment) && first.next().position() == p.here().position();
-  if (p.at_end() || lone_fragment || is_block_like(expr) || is_braced_macro(expr)) {
+  if (p.at_end() || only_a_fragment || is_block_like(expr) || is_braced_macro(expr)) {
     p.eat(Symbol::Semi);
   } else {
     p.expect(Symbol::Semi);
   }
+  p.finish(start, Kind::ExprStmt);
+  return expr;
+}
+
+// `a * b = c`, which can only be meant as `a` and then `*b = c`.
+bool assigns_to_an_operation(Node expr) {
+  return precedence_of(expr) == Precedence::Assign && expr.front().is(Kind::BinaryExpr);
+}
+
+// `$expr [0]` is one statement and `$stmt [0, 1]` is two, and the fragments look alike. The longer
+// reading wins if it makes sense. Its failure is remembered, or nested blocks that each start this
+// way would take exponential time.
+void fragment_led_stmt(ParseCursor& p) {
+  const uint32_t position = p.here().position();
+  if (!p.state().has_failed_at(position)) {
+    ParseCursor longer = fork_cursor(p);
+    const Node expr = expr_stmt(longer);
+    if (longer.failed() ? longer.failure().too_deep : !assigns_to_an_operation(expr)) {
+      return advance_cursor_to(p, longer);
+    }
+    p.state().remember_failure_at(position);
+  }
+  const Mark start = p.mark();
+  lone_fragment(p);
   p.finish(start, Kind::ExprStmt);
 }
 
@@ -69,6 +93,8 @@ void statement(ParseCursor& p, Terminator terminator) {
     item(p);
   } else if (holds_statement(first)) {
     interpolated_stmt(p);
+  } else if (first.is(Symbol::Fragment)) {
+    fragment_led_stmt(p);
   } else {
     expr_stmt(p);
   }

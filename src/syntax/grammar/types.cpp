@@ -6,6 +6,8 @@ namespace {
 // Whether a `+` belongs to the type being read or to what surrounds it.
 enum class Plus { Taken, Left };
 
+void type_element(ParseCursor& p) { type(p); }
+
 // &'a mut T, *const T
 Node pointer_type(ParseCursor& p) {
   const Mark start = p.mark();
@@ -31,9 +33,10 @@ Node slice_or_array_type(ParseCursor& p) {
 // u8, len: usize, ...
 void fn_pointer_param(ParseCursor& p) {
   outer_attributes(p);
-  if (p.at(Symbol::Ident, Symbol::Underscore) && p.next().is(Symbol::Colon)) {
-    p.bump();
-    p.bump();
+  const Lookahead name = p.at(Symbol::Mut, Symbol::And, Symbol::AndAnd) ? p.next() : p.here();
+  if (name.next().is(Symbol::Colon)) {
+    pattern_no_top_alt(p);
+    p.expect(Symbol::Colon);
   }
   if (!p.eat(Symbol::DotDotDot)) type(p);
 }
@@ -108,8 +111,6 @@ Node any_type(ParseCursor& p, Plus plus) {
 }  // namespace
 
 Node type(ParseCursor& p) { return any_type(p, Plus::Taken); }
-
-void type_element(ParseCursor& p) { type(p); }
 
 Node type_no_bounds(ParseCursor& p) { return any_type(p, Plus::Left); }
 
