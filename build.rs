@@ -2,13 +2,14 @@
 
 use std::env;
 use std::fs;
+use std::io;
 use std::path::{Path, PathBuf};
 use std::process::{self, Command};
 use std::sync::Mutex;
 use std::thread;
 
 /// Cargo builds macros unoptimised in every profile, so the level is fixed here.
-const FLAGS: &str = "-std=c++17 -O1 -fPIC -fvisibility=hidden -fvisibility-inlines-hidden -w -Isrc";
+const FLAGS: &str = "-std=c++17 -O2 -fPIC -fvisibility=hidden -w -I. -Isrc";
 
 const ADVICE: &str = "ambimode is written in C++17. Install g++ or clang++ (on Debian: \
     `apt install g++`), or set HOST_CXX or CXX to a C++ compiler for this machine.";
@@ -26,13 +27,15 @@ fn build() -> Result<(), String> {
     let out_dir = PathBuf::from(env::var_os("OUT_DIR").expect("Cargo sets OUT_DIR"));
 
     let tools = Tools::for_host(&host);
-    let mut sources = Vec::new();
-    find_sources(Path::new("src"), &mut sources).map_err(|error| format!("src: {error}"))?;
-    let objects = compile_all(&tools, sources, &out_dir)?;
+    let mut units = Vec::new();
+    write_units(Path::new("src"), &out_dir, &mut units)
+        .map_err(|error| format!("cannot gather the C++ sources: {error}"))?;
+    compile_all(&tools, &units)?;
 
     let library = out_dir.join("libambimode_cpp.a");
     // An archive that is left over would keep the objects of sources that are gone.
     let _ = fs::remove_file(&library);
+    let objects = units.iter().map(|unit| unit.with_extension("o"));
     let mut archive = command(&tools.archiver);
     run(archive.arg("crs").arg(library).args(objects)).map_err(|error| {
         let archiver = &tools.archiver;
@@ -107,35 +110,37 @@ fn builds_for(compiler: &str, host: &str) -> bool {
         .is_none_or(|machine| platform(&machine) == platform(host))
 }
 
-fn find_sources(folder: &Path, sources: &mut Vec<PathBuf>) -> std::io::Result<()> {
-    for entry in fs::read_dir(folder)? {
-        let path = entry?.path();
+/// Writes one translation unit for each folder, which includes all of its sources. Most of the time
+/// for a small file goes into the standard headers, and this way they are read once for several.
+fn write_units(folder: &Path, out_dir: &Path, units: &mut Vec<PathBuf>) -> io::Result<()> {
+    let entries = fs::read_dir(folder)?.map(|entry| entry.map(|entry| entry.path()));
+    let mut paths = entries.collect::<io::Result<Vec<_>>>()?;
+    paths.sort();
+    let mut includes = String::new();
+    for path in paths {
         if path.is_dir() {
-            find_sources(&path, sources)?;
+            write_units(&path, out_dir, units)?;
         } else if path.extension().is_some_and(|extension| extension == "cpp") {
-            sources.push(path);
+            includes += &format!("#include \"{}\"\n", path.display());
         }
+    }
+    if !includes.is_empty() {
+        let unit = out_dir.join(format!("unit{}.cpp", units.len()));
+        fs::write(&unit, includes)?;
+        units.push(unit);
     }
     Ok(())
 }
 
-/// Compiles the sources side by side and returns their objects.
-fn compile_all(
-    tools: &Tools,
-    mut sources: Vec<PathBuf>,
-    out_dir: &Path,
-) -> Result<Vec<PathBuf>, String> {
-    sources.sort();
-    let objects: Vec<_> = (0..sources.len())
-        .map(|number| out_dir.join(format!("{number}.o")))
-        .collect();
-    let queue = Mutex::new(sources.iter().zip(&objects));
+/// Compiles the units side by side, each into an object next to it.
+fn compile_all(tools: &Tools, units: &[PathBuf]) -> Result<(), String> {
+    let queue = Mutex::new(units.iter());
     let next = || queue.lock().expect("no worker panics").next();
     let work = || {
-        while let Some((source, object)) = next() {
-            compile(tools, source, object)?;
+        while let Some(unit) = next() {
+            compile(tools, unit)?;
         }
-        Ok::<(), String>(())
+        Ok(())
     };
     let jobs = env::var("NUM_JOBS").map_or(1, |jobs| jobs.parse().unwrap_or(1));
     thread::scope(|scope| {
@@ -143,15 +148,15 @@ fn compile_all(
         workers
             .into_iter()
             .try_for_each(|worker| worker.join().expect("no worker panics"))
-    })?;
-    Ok(objects)
+    })
 }
 
-fn compile(tools: &Tools, source: &Path, object: &Path) -> Result<String, String> {
+fn compile(tools: &Tools, unit: &Path) -> Result<String, String> {
     let mut compiler = command(&tools.compiler);
     compiler.args(tools.flags.split_whitespace());
     compiler.args(FLAGS.split_whitespace());
-    run(compiler.arg("-c").arg(source).arg("-o").arg(object))
+    let object = unit.with_extension("o");
+    run(compiler.arg("-c").arg(unit).arg("-o").arg(object))
         .map_err(|error| format!("the C++ compiler `{}` {error}\n{ADVICE}", tools.compiler))
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <regex>
 
 #include "support/toolchain.h"
 
@@ -54,6 +55,8 @@ void expansion() {
     std::string text = read_file(file);
     if (text.find(".await") == std::string::npos) continue;
     lines += std::count(text.begin(), text.end(), '\n');
+    // Stable Rust does not let a macro's input declare a module in another file.
+    text = std::regex_replace(text, std::regex(R"(\bmod (\w+);)"), "mod $1 {}");
     // In a module, a file's own `#![cfg(...)]` cannot remove the function before it is expanded.
     bodies.push_back("mod m {\n" + text + "\n}");
   }

@@ -28,7 +28,8 @@ void check_conversions(const TokenStream& item) {
   const Outcome converted = expand(Attribute::MustBeSync, {}, item);
   const bool too_large = converted.panic && converted.panic->find("too large") != std::string::npos;
   if (too_large || is_too_deep(converted)) return;
-  require(!converted.panic && !converted.is_error(), "an accepted item was not converted", converted);
+  require(!converted.panic && !converted.is_error(), "an accepted item was not converted",
+          converted);
   const Outcome again = expand(Attribute::MustBeAsync, no_attribute, converted.tokens);
   require(!again.is_error() || is_too_deep(again), "the output does not parse", converted);
 }

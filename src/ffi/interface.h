@@ -26,8 +26,9 @@ struct AmbimodeToken {
   AmbimodeTokenKind kind;
   uint8_t delimiter;  // 0 parenthesis, 1 bracket, 2 brace, 3 none.
   bool joint;
-  bool whole_group;  // Whether `span` means the whole group, and not only the delimiter that opens it.
-  uint32_t span;  // The tokens that one call reads are numbered from 1 on; 0 is the call site.
+  bool whole_group;  // Whether `span` means the whole group, and not only the delimiter that opens
+                     // it.
+  uint32_t span;     // The tokens that one call reads are numbered from 1 on; 0 is the call site.
   uint32_t text_offset;
   uint32_t text_size;
 };

@@ -25,7 +25,8 @@ Lookahead Lookahead::next() const {
   return {*tree_, position_ + (is(Symbol::Lifetime) ? 2 : symbol_width(symbol()))};
 }
 
-ParseState::ParseState(Tree& tree) : tree_(tree), stack_base_(stack_position()), failed_at_(tree.end_position()) {}
+ParseState::ParseState(Tree& tree)
+    : tree_(tree), stack_base_(stack_position()), failed_at_(tree.end_position()) {}
 
 ParseState::~ParseState() = default;
 

@@ -108,7 +108,8 @@ bool type_fits(Node type, Place place) {
   if (place.parent == Kind::TypePredicate) {
     // `for<'a>` would bind over the bounds too, and `where <T>` reads as generic parameters.
     const Node qualified_self = type.find(Kind::QualifiedSelf);
-    return !type.first_token().is(Symbol::For) && (!qualified_self || qualified_self.find(Symbol::As));
+    return !type.first_token().is(Symbol::For) &&
+           (!qualified_self || qualified_self.find(Symbol::As));
   }
   const bool has_plus =
       type.is(Kind::BoundsType) && (type.find(Symbol::Plus) || type.back().find(Symbol::Plus));
@@ -133,7 +134,8 @@ bool left_edge_fits(Node expr, Place place) {
   switch (place.block_ends) {
     case BlockEnds::Never: return true;
     case BlockEnds::BeforeGroup: return !is_one_of(place.next, Symbol::Paren, Symbol::Bracket);
-    default: return !is_operator(place.next) || is_one_of(place.next, Symbol::Dot, Symbol::Question);
+    default:
+      return !is_operator(place.next) || is_one_of(place.next, Symbol::Dot, Symbol::Question);
   }
 }
 

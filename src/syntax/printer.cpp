@@ -46,8 +46,9 @@ std::vector<bool> find_intact_groups(Node file) {
   return intact;
 }
 
-// The span decides more than where a diagnostic points: with the call site's, a `let` chain or a
-// closure that ends in this token would get ambimode's edition instead of the user's.
+// Added tokens take the span of one of the user's. That decides more than where a diagnostic
+// points: with the call site's, a `let` chain or a closure that holds them would get ambimode's
+// edition.
 Node token_beside(Node neighbour, Token token, std::string_view text = {}) {
   token.span = neighbour.token().span;
   return neighbour.tree().make_token(token, text);
@@ -57,10 +58,14 @@ void enclose(Placed misfit) {
   const Node node = misfit.node;
   const Delimiter delimiter =
       misfit.place.parent == Kind::ConstArg ? Delimiter::Brace : Delimiter::Parenthesis;
-  const Node first = node.first_token();
-  node.set_children({token_beside(first, {TokenKind::Open, delimiter}),
-                     node.tree().shallow_copy(node),
-                     token_beside(first, {TokenKind::Close, delimiter})});
+  // `unused_parens` wrongly objects to `break ('a: loop {})`, except in generated code.
+  const Span span =
+      misfit.place.parent == Kind::JumpExpr ? call_site_span() : node.first_token().token().span;
+  const auto made = [&](TokenKind kind) {
+    return node.tree().make_token({kind, delimiter, Spacing::Alone, Origin::Made, span});
+  };
+  node.set_children(
+      {made(TokenKind::Open), node.tree().shallow_copy(node), made(TokenKind::Close)});
   node.set_kind(Kind::Group);
 }
 

@@ -23,8 +23,8 @@ void expect_errors(const std::vector<Case>& cases, bool whole_message = true,
   for (auto [line, message] : cases) {
     const size_t column = line.find('^');
     source += line.erase(column, 1) + "\n";
-    const std::string error =
-        std::to_string(expected.size() + 1) + ":" + std::to_string(column + 1) + ": error" + message;
+    const std::string error = std::to_string(expected.size() + 1) + ":" +
+                              std::to_string(column + 1) + ": error" + message;
     expected.push_back(whole_message ? ::testing::Matcher<std::string>(error)
                                      : ::testing::StartsWith(error));
   }
@@ -52,7 +52,8 @@ TEST(Diagnostics, BadModesAndItemsAreReportedAtTheAttribute) {
 TEST(Diagnostics, MalformedTestArgumentsAreReportedAtTheirToken) {
   const std::string list = "Must be list of metas like: `async(condition, async_test_macro)`";
   const std::string count =
-      "Must pass two metas or string literals like `async(condition, async_test_macro)`, you passed ";
+      "Must pass two metas or string literals like `async(condition, async_test_macro)`, you "
+      "passed ";
   const std::string end = "unexpected end of input, ";
   const std::string unlexable = "cannot parse string into token stream";
   // Without a `^`, the error stands at the attribute.

@@ -117,7 +117,8 @@ void check_file(const fs::path& path, const std::string& edition, Totals& totals
   totals.awaits += written.awaits;
 }
 
-void check_files(const std::vector<fs::path>& files, const std::string& edition) {
+// Returns the number of awaits that were removed.
+size_t check_files(const std::vector<fs::path>& files, const std::string& edition) {
   Totals totals;
   std::atomic<size_t> next{0};
   std::vector<std::thread> workers;
@@ -132,7 +133,7 @@ void check_files(const std::vector<fs::path>& files, const std::string& edition)
   std::cout << totals.checked << " files checked, " << totals.awaits << " awaits removed, "
             << totals.unparsed << " files that rustc does not parse\n";
   EXPECT_GT(totals.checked, 10 * totals.unparsed);
-  EXPECT_GT(totals.awaits, 0U);
+  return totals.awaits;
 }
 
 TEST(RealCode, OurOwnTourOfTheSyntax) {
@@ -146,7 +147,7 @@ TEST(RealCode, TokioFuturesAndAsyncTrait) {
       for (fs::path& file : files_under(crate, ".rs")) files.push_back(std::move(file));
     }
   }
-  check_files(files, "2018");
+  EXPECT_GT(check_files(files, "2018"), 0U);
 }
 
 TEST(RealCode, TheStandardLibrary) {

@@ -46,9 +46,8 @@ class TextHost {
     for (const Token& token : tokens) {
       lent_tokens_.push_back(
           {static_cast<AmbimodeTokenKind>(token.kind), static_cast<uint8_t>(token.delimiter),
-           token.spacing == Spacing::Joint, false,
-           static_cast<uint32_t>(inputs_.size()), token.offset,
-           static_cast<uint32_t>(tokens.text(token).size())});
+           token.spacing == Spacing::Joint, false, static_cast<uint32_t>(inputs_.size()),
+           token.offset, static_cast<uint32_t>(tokens.text(token).size())});
       inputs_.push(token, tokens.text(token));
     }
     const std::string_view text = tokens.all_text();

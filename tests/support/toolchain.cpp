@@ -73,7 +73,8 @@ std::string repeat(std::string_view text, size_t times) {
 Run run(const std::string& command) {
   const Scratch scratch;
   std::string words[] = {
-      "sh", "-c", "exec >" + quoted(scratch / "out") + " 2>" + quoted(scratch / "err") + "; " + command};
+      "sh", "-c",
+      "exec >" + quoted(scratch / "out") + " 2>" + quoted(scratch / "err") + "; " + command};
   char* const arguments[] = {words[0].data(), words[1].data(), words[2].data(), nullptr};
 
   const auto start = std::chrono::steady_clock::now();

@@ -77,13 +77,14 @@ TEST(Fragments, GetWhatTheyNeedInRebuiltGroupsOnly) {
        "let (A | B) = |(| C), d @ (E | F), &(1..=2), &(mut g)| h;"},
       {"match a { $(A | B) | $(| C) | $(D<u8>::E)(_) | $(1)..=$(2) => b.await }",
        "match a { A | B | (| C) | D::<u8>::E(_) | 1..=2 => b }"},
-      {"$(Vec<u8>::new)().await; $(S<u8>) { a }; $(a < b)", "Vec::<u8>::new(); S::<u8> { a }; a < b"},
+      {"$(Vec<u8>::new)().await; $(S<u8>) { a }; $(a < b)",
+       "Vec::<u8>::new(); S::<u8> { a }; a < b"},
       {"f::<$(unsafe { 1 }), $({ 1 }), $(-1), $(N), $(Fn() -> u8)>().await",
        "f::<{ unsafe { 1 } }, { 1 }, -1, N, Fn() -> u8>()"},
       {"$(let a = b.await) $(c()) $(if d {}) $(struct E;) $(let f); $(g)",
        "let a = b; c(); if d {} struct E; let f; g"},
       {"$(a()) *b = c.await; $(a) { b; } $(a()) [1, 2]", "a(); *b = c; a; { b; } a(); [1, 2]"},
-      {"f($(#[a::b] c,), $(Vec<&&u8>::new), $(a < b && c > ::d), d as fn($(e): A<$(B) = C>)).await",
+      {"f($(#[a::b] c,), $(Vec<&&u8>::new), $(a < b && c > ::d), d.await as fn($(e): A<$(B) = C>))",
        "f(#[a::b] c, Vec::<&&u8>::new, a < b && c > ::d, d as fn(e: A<B = C>))"},
       {"$('a): loop $({ break $('a) a.await })", "'a: loop { break 'a a }"},
   });
@@ -160,7 +161,8 @@ TEST(Rewriter, PanicsOnTokensThatAreNoSourceFile) {
     AsyncAwaitRemoval().remove_async_await(tokens_of("fn f() { a b }").value());
     FAIL();
   } catch (const Panic& panic) {
-    EXPECT_EQ(panic.message, "called `Result::unwrap()` on an `Err` value: Error(\"expected `;`\")");
+    EXPECT_EQ(panic.message,
+              "called `Result::unwrap()` on an `Err` value: Error(\"expected `;`\")");
   }
 }
 

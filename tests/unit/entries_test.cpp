@@ -47,9 +47,9 @@ TEST(Mode, IsCheckedBeforeTheItemInBothBuilds) {
 
 TEST(Item, IsExactlyOneImplTraitFunctionOrStatic) {
   for (const Attribute entry : {Attribute::MustBeAsync, Attribute::MustBeSync}) {
-    for (const char* item :
-         {"", "#[a]", "struct S;", "mod m {}", "const N: u8 = 1;", "static X: u8;", "m! {}",
-          "extern \"C\" {}", "pub impl A {}", "async fn f(&self);", "trait A = B;", "$(enum E {})"}) {
+    for (const char* item : {"", "#[a]", "struct S;", "mod m {}", "const N: u8 = 1;",
+                             "static X: u8;", "m! {}", "extern \"C\" {}", "pub impl A {}",
+                             "async fn f(&self);", "trait A = B;", "$(enum E {})"}) {
       EXPECT_EQ(expand(entry, "", item), "error: expected impl, trait or fn") << item;
     }
     EXPECT_EQ(expand(entry, "", "fn a() {} fn b() {}"), "error: unexpected token");
@@ -61,8 +61,10 @@ TEST(BuildSwitch, ChangesThreeEntries) {
   const std::string kept = spaced(item);
   const std::string blocking = spaced("fn f() { g() }");
   const std::tuple<Attribute, std::string, std::string> cases[] = {
-      {Attribute::Ambimode, kept, blocking},       {Attribute::MustBeAsync, kept, kept},
-      {Attribute::MustBeSync, blocking, blocking}, {Attribute::SyncImpl, "", kept},
+      {Attribute::Ambimode, kept, blocking},
+      {Attribute::MustBeAsync, kept, kept},
+      {Attribute::MustBeSync, blocking, blocking},
+      {Attribute::SyncImpl, "", kept},
       {Attribute::AsyncImpl, kept, ""}};
   for (const auto& [entry, by_default, with_is_sync] : cases) {
     EXPECT_EQ(expand(entry, "?Send", item, false), by_default);
@@ -83,7 +85,8 @@ TEST(TestAttribute, PutsItsConditionsBeforeTheUnreadItem) {
                       #[cfg_attr(a = "b", ambimode::must_be_sync, test)]
                       #[cfg_attr(not(c), ambimode::must_be_async, ::d::e)]
                       #[cfg_attr(not(c), ambimode::must_be_async, unsafe(f))])"));
-  EXPECT_EQ(test_attributes("\"\""), spaced("#[cfg()] #[cfg_attr(, ambimode::must_be_sync, test)]"));
+  EXPECT_EQ(test_attributes("\"\""),
+            spaced("#[cfg()] #[cfg_attr(, ambimode::must_be_sync, test)]"));
 }
 
 TEST(TestAttribute, TakesOperandsFromStringsAndFragments) {

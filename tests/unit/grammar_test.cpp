@@ -23,31 +23,66 @@ TEST(Grammar, ReadsTheWholeLanguageAndLosesNothing) {
 }
 
 TEST(Grammar, RejectsMalformedCode) {
-  for (const char* statements :
-       {"a b", "let x = 1", "let = 1;", "1 +", "a == b == c", "a as u8 < b;", "if a {} else b",
-        "if S { a: 1 } {}", "(let a = b);", "match a { b => 1 c => 2 }", "f(a,,)", "[a; 1, 2]",
-        "a.;", "a..=;", "#[a]", "let a: = 1;", "let a: &dyn A + B;", "let a: *u8;", "let a | b;",
-        "struct S", "struct S { a }", "enum E { A B }", "use a::;", "fn g(u8) {}", "fn g<T() {}",
-        "fn g(a: u8, self: B) {}", "impl A { let a; }", "mod m { m!() }", "a; #![b]", "let fn;",
-        "$(1 +) 2"}) {
+  for (const char* statements : {"a b",
+                                 "let x = 1",
+                                 "let = 1;",
+                                 "1 +",
+                                 "a == b == c",
+                                 "a as u8 < b;",
+                                 "if a {} else b",
+                                 "if S { a: 1 } {}",
+                                 "(let a = b);",
+                                 "match a { b => 1 c => 2 }",
+                                 "f(a,,)",
+                                 "[a; 1, 2]",
+                                 "a.;",
+                                 "a..=;",
+                                 "#[a]",
+                                 "let a: = 1;",
+                                 "let a: &dyn A + B;",
+                                 "let a: *u8;",
+                                 "let a | b;",
+                                 "struct S",
+                                 "struct S { a }",
+                                 "enum E { A B }",
+                                 "use a::;",
+                                 "fn g(u8) {}",
+                                 "fn g<T() {}",
+                                 "fn g(a: u8, self: B) {}",
+                                 "impl A { let a; }",
+                                 "mod m { m!() }",
+                                 "a; #![b]",
+                                 "let fn;",
+                                 "$(1 +) 2"}) {
     EXPECT_EQ(kept(in_body(statements)), kRejected) << statements;
   }
 }
 
 // Each entry is a prefix, a core and a suffix that nest to any depth.
 constexpr const char* kNestings[][3] = {
-    {"(", "a", ")"},         {"{", "a", "}"},          {"[", "a", "]"},
-    {"!", "a", ""},          {"|| ", "a", ""},         {"a = ", "a", ""},
-    {"return ", "a", ""},    {"async {", "a", "}"},    {"f(", "a.await", ")"},
-    {"$(", "a", " + 1)"},    {"if ", "a", " {}"},      {"fn f() {", "", "}"},
-    {"mod m {", "", "}"},    {"S { a: ", "a", "}"},    {"match a { _ => ", "a", "}"},
-    {"f::<$({", "1", "})>()"}, {"$(a) [{", "a", "}, 1]"},
+    {"(", "a", ")"},
+    {"{", "a", "}"},
+    {"[", "a", "]"},
+    {"!", "a", ""},
+    {"|| ", "a", ""},
+    {"a = ", "a", ""},
+    {"return ", "a", ""},
+    {"async {", "a", "}"},
+    {"f(", "a.await", ")"},
+    {"$(", "a", " + 1)"},
+    {"if ", "a", " {}"},
+    {"fn f() {", "", "}"},
+    {"mod m {", "", "}"},
+    {"S { a: ", "a", "}"},
+    {"match a { _ => ", "a", "}"},
+    {"f::<$({", "1", "})>()"},
+    {"$(a) [{", "a", "}, 1]"},
 };
 constexpr const char* kInnerNestings[][5] = {
-    {"let a: ", "Vec<", "a", ">", ";"}, {"let a: ", "& ", "a", "", ";"},
+    {"let a: ", "Vec<", "a", ">", ";"},  {"let a: ", "& ", "a", "", ";"},
     {"let a: ", "A<B: ", "a", ">", ";"}, {"let a: ", "Vec<$(", "a", ")>", ";"},
-    {"let ", "Some(", "a", ")", ";"},   {"let ", "a @ ", "a", "", ";"},
-    {"use ", "a::{", "a", "}", ";"},    {"#[", "$(", "a", ")", "] a"},
+    {"let ", "Some(", "a", ")", ";"},    {"let ", "a @ ", "a", "", ";"},
+    {"use ", "a::{", "a", "}", ";"},     {"#[", "$(", "a", ")", "] a"},
 };
 
 std::vector<std::string> nested_items(size_t depth) {

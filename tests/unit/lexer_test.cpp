@@ -34,13 +34,20 @@ TEST(Lexer, JoinsOnlyAdjacentPunctuation) {
 }
 
 TEST(Lexer, RejectsWhatTheCompilerWouldReportOrPanicOn) {
-  for (const char* text :
-       {"(",     ")",       "(]",       "€",         "a€",          "\\",          "`",
-        "\xff",  "\"open",  "/* open",  "r#\"open\"", "'",          "''",          "'ab'",
-        "'\n'",  "'1a",     "r#self",   "r#_",       "r#",          "'r#_",        "0x",
-        "0b12",  "0o8",     "0x1.5",    "1e",        "1.0e+",       R"("\q")",     R"("\x80")",
-        "b\"é\"", "b'ab'",  R"(b"\u{1}")", R"(c"\0")", R"("\u{d800}")", R"("\u{}")", R"("\u{_1}")",
-        "\"\r\"", "/// a\rb", "\"a\"_",  "prefix\"a\"", "k#word",    "\u0301a"}) {
+  for (const char* text : {"(",           ")",           "(]",
+                           "€",           "a€",          "\\",
+                           "`",           "\xff",        "\"open",
+                           "/* open",     "r#\"open\"",  "'",
+                           "''",          "'ab'",        "'\n'",
+                           "'1a",         "r#self",      "r#_",
+                           "r#",          "'r#_",        "0x",
+                           "0b12",        "0o8",         "0x1.5",
+                           "1e",          "1.0e+",       R"("\q")",
+                           R"("\x80")",   "b\"é\"",      "b'ab'",
+                           R"(b"\u{1}")", R"(c"\0")",    R"("\u{d800}")",
+                           R"("\u{}")",   R"("\u{_1}")", "\"\r\"",
+                           "/// a\rb",    "\"a\"_",      "prefix\"a\"",
+                           "k#word",      "\u0301a"}) {
     EXPECT_FALSE(lex_text(text)) << text;
   }
 }

@@ -56,7 +56,8 @@ std::string shape(TokenStream tokens) {
 // rejects only after parsing.
 bool is_laxly_parsed(const std::string& place, const std::string& expression) {
   const bool jump = expression.rfind("return", 0) == 0 || expression == "break";
-  return jump || expression == "continue" || expression.rfind("..", 0) == 0 || place.find(" else {};") != std::string::npos;
+  return jump || expression == "continue" || expression.rfind("..", 0) == 0 ||
+         place.find(" else {};") != std::string::npos;
 }
 
 TEST(Parentheses, AreAddedWhereTheShapeNeedsThemAndOnlyThere) {

@@ -3,7 +3,7 @@
 namespace ambimode::grammar {
 namespace {
 
-bool is_range_operator(Lookahead at) {
+bool is_pattern_range(Lookahead at) {
   return at.is(Symbol::DotDot, Symbol::DotDotEq, Symbol::DotDotDot);
 }
 
@@ -25,7 +25,7 @@ void range_pat(ParseCursor& p, Mark start, bool has_start) {
 }
 
 void opt_range_after(ParseCursor& p, Mark start) {
-  if (is_range_operator(p.here())) range_pat(p, start, true);
+  if (is_pattern_range(p.here())) range_pat(p, start, true);
 }
 
 // ref mut name @ Some(_)
@@ -73,7 +73,7 @@ void path_pat(ParseCursor& p) {
   } else if (p.at(Symbol::Brace)) {
     path.set_kind(Kind::StructPath);
     comma_group(p, Symbol::Brace, Kind::Group, struct_pat_field);
-  } else if (is_range_operator(p.here())) {
+  } else if (is_pattern_range(p.here())) {
     return range_pat(p, start, true);
   } else {
     opt_macro_arguments(p, path);
@@ -86,7 +86,7 @@ bool starts_binding(Lookahead at) {
   if (!at.is(Symbol::Ident)) return at.is(Symbol::Ref, Symbol::Mut);
   const Lookahead next = at.next();
   return !next.is(Symbol::PathSep, Symbol::Paren, Symbol::Brace, Symbol::Bang) &&
-         !is_range_operator(next);
+         !is_pattern_range(next);
 }
 
 }  // namespace
@@ -103,7 +103,7 @@ void pattern_no_top_alt(ParseCursor& p) {
     ref_pat(p);
   } else if (p.eat(Symbol::Underscore) || p.eat(Symbol::Bang)) {
     p.finish(start, Kind::OtherPat);
-  } else if (is_range_operator(p.here())) {
+  } else if (is_pattern_range(p.here())) {
     range_pat(p, start, false);
   } else if (p.at(Symbol::Fragment)) {
     fragment(p, pattern);
