@@ -9,7 +9,7 @@ use std::sync::Mutex;
 use std::thread;
 
 /// Cargo builds macros unoptimised in every profile, so the level is fixed here.
-const FLAGS: &str = "-std=c++17 -O2 -fPIC -fvisibility=hidden -w -I. -Isrc";
+const FLAGS: &str = "-std=c++17 -O1 -fPIC -fvisibility=hidden -w -I. -Isrc";
 
 const ADVICE: &str = "ambimode is written in C++17. Install g++ or clang++ (on Debian: \
     `apt install g++`), or set HOST_CXX or CXX to a C++ compiler for this machine.";

@@ -39,6 +39,7 @@ pub fn expand(attribute: Attribute, arguments: TokenStream, item: TokenStream) -
         context: (&raw mut call).cast(),
         read,
         print,
+        release,
         write,
         fail,
     };
@@ -50,8 +51,9 @@ pub fn expand(attribute: Attribute, arguments: TokenStream, item: TokenStream) -
     }
 }
 
-/// Runs a callback's work and returns what it lends. A panic is held back until the library has
-/// returned, since it must not unwind through C++.
+/// Frees the last loan, runs a callback's work and returns what it lends.
+///
+/// A panic is held back until the library has returned, since it must not unwind through C++.
 ///
 /// # Safety
 /// `context` must be the one that `expand` made, as it is in every callback.
@@ -78,6 +80,11 @@ unsafe extern "C" fn print(context: *mut c_void, stream: u8) -> Lent<u8> {
     let work = |call: &mut Call| call.lent.text = call.stream(stream).to_string();
     // SAFETY: the library passes the context back unchanged.
     unsafe { serve(context, work).text }
+}
+
+unsafe extern "C" fn release(context: *mut c_void) {
+    // SAFETY: the library passes the context back unchanged.
+    unsafe { serve(context, |_| {}) };
 }
 
 unsafe extern "C" fn write(context: *mut c_void, output: ffi::Tokens) {

@@ -72,6 +72,7 @@ pub struct Host {
     pub context: *mut c_void,
     pub read: unsafe extern "C" fn(*mut c_void, u8) -> Tokens,
     pub print: unsafe extern "C" fn(*mut c_void, u8) -> Lent<u8>,
+    pub release: unsafe extern "C" fn(*mut c_void),
     pub write: unsafe extern "C" fn(*mut c_void, Tokens),
     pub fail: unsafe extern "C" fn(*mut c_void, Lent<u8>),
 }

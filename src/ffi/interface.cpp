@@ -27,6 +27,7 @@ class HostStream final : public CompilerStream {
                    {token.span}},
                   {input.text.data + token.text_offset, token.text_size});
     }
+    host_.release(host_.context);
     first_span_ = tokens.empty() ? 0 : tokens[0].span.token;
     size_ = tokens.size();
     return tokens;

@@ -51,6 +51,7 @@ struct AmbimodeHost {
   void* context;
   AmbimodeTokens (*read)(void* context, AmbimodeStream stream);
   AmbimodeText (*print)(void* context, AmbimodeStream stream);
+  void (*release)(void* context);  // Ends the loan, so that a large buffer is freed early.
   void (*write)(void* context, AmbimodeTokens output);
   void (*fail)(void* context, AmbimodeText message);
 };

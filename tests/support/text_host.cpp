@@ -23,8 +23,10 @@ class TextHost {
 
   Outcome run(Attribute attribute, bool is_sync) {
     const AmbimodeHost host{
-        this, [](void* context, AmbimodeStream stream) { return of(context).read(stream); },
+        this,
+        [](void* context, AmbimodeStream stream) { return of(context).read(stream); },
         [](void* context, AmbimodeStream stream) { return of(context).print(stream); },
+        [](void* context) { of(context).lent_tokens_ = std::vector<AmbimodeToken>(); },
         [](void* context, AmbimodeTokens output) { of(context).write(output); },
         [](void* context, AmbimodeText text) {
           of(context).outcome_.panic.emplace(text.data, text.size);
