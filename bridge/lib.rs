@@ -139,8 +139,7 @@ pub fn async_impl(arguments: TokenStream, item: TokenStream) -> TokenStream {
 /// written inside a string literal.
 ///
 /// ```test_harness
-/// # mod tokio { pub use ambimode::sync_impl as test; }
-/// #[ambimode::test(feature = "is_sync", async(not(feature = "is_sync"), tokio::test))]
+/// #[ambimode::test(not(feature = "tokio"), async(feature = "tokio", tokio::test))]
 /// async fn adds() {
 ///     let sum = async { 1 + 1 }.await;
 ///     assert_eq!(sum, 2);

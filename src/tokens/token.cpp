@@ -4,9 +4,9 @@ namespace ambimode {
 
 // Out of line, so that the vectors' code is compiled once and not in every file.
 TokenStream::TokenStream() = default;
-TokenStream::TokenStream(const TokenStream&) = default;
-TokenStream::TokenStream(TokenStream&&) noexcept = default;
-TokenStream& TokenStream::operator=(TokenStream&&) noexcept = default;
+TokenStream::TokenStream(const TokenStream& other) = default;
+TokenStream::TokenStream(TokenStream&& other) noexcept = default;
+TokenStream& TokenStream::operator=(TokenStream&& other) noexcept = default;
 TokenStream::~TokenStream() = default;
 
 void TokenStream::reserve(size_t tokens) { tokens_.reserve(tokens); }

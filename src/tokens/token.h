@@ -55,10 +55,10 @@ struct Token {
 class TokenStream {
  public:
   TokenStream();
-  TokenStream(const TokenStream&);
-  TokenStream(TokenStream&&) noexcept;
+  TokenStream(const TokenStream& other);
+  TokenStream(TokenStream&& other) noexcept;
   TokenStream& operator=(const TokenStream&) = delete;
-  TokenStream& operator=(TokenStream&&) noexcept;
+  TokenStream& operator=(TokenStream&& other) noexcept;
   ~TokenStream();
 
   // Appends `token` with the text `text`, which must not lie in this stream. Punctuation that has
