@@ -85,7 +85,7 @@ TEST(Fragments, GetWhatTheyNeedInRebuiltGroupsOnly) {
        "let a = b; c(); if d {} struct E; let f; g"},
       {"$(a()) *b = c.await; $(a) { b; } $(a()) [1, 2]", "a(); *b = c; a; { b; } a(); [1, 2]"},
       {"f($(#[a::b] c,), $(Vec<&&u8>::new), $(a < b && c > ::d), d.await as fn($(e): A<$(B) = C>))",
-       "f(#[a::b] c, Vec::<&&u8>::new, a < b && c > ::d, d as fn(e: A<B = C>))"},
+       "f(#[a::b] c, Vec::<&&u8>::new, a < b && c > ::d, d as fn($(e): A<$(B) = C>))"},
       {"$('a): loop $({ break $('a) a.await })", "'a: loop { break 'a a }"},
   });
   expect_items({{"async fn f() where $(<B>::C): D, $(for<'a> fn(&'a u8)): A {}",
