@@ -30,7 +30,9 @@ void check_conversions(const TokenStream& item) {
   if (too_large || is_too_deep(converted)) return;
   require(!converted.panic && !converted.is_error(), "an accepted item was not converted",
           converted);
-  const Outcome again = expand(Attribute::MustBeAsync, no_attribute, converted.tokens);
+  // The fragments stay in: the fuzzer makes some that no macro could, such as `$(pub()) fn`, and
+  // their bare tokens need not parse.
+  const Outcome again = expand(Attribute::MustBeAsync, no_attribute, converted.written);
   require(!again.is_error() || is_too_deep(again), "the output does not parse", converted);
 }
 

@@ -50,6 +50,8 @@ struct Signature : View<Kind::Function, Kind::Method> {
 struct PathSegment : View<Kind::PathSegment> {
   using View::View;
   std::string_view name() const;
+  // Fn(u8) -> u8
+  bool has_parenthesized_args() const { return bool(node().find(Kind::ParenthesizedArgs)); }
   // The first argument in angle brackets, or no node.
   Node first_argument() const;
 };

@@ -22,7 +22,8 @@ std::optional<GenericSubstitution> search_trait_bound(std::string_view name, Nod
   const AssocBinding binding(last.first_argument());
   if (!binding) return std::nullopt;
   const Path output(binding.value());
-  if (!output) return std::nullopt;
+  // `Fn(u8) -> u8` is a trait object without its `dyn`, and cannot start another path.
+  if (!output || output.last_segment().has_parenthesized_args()) return std::nullopt;
   return GenericSubstitution{std::string(name), Path(clone_node(output.node()))};
 }
 

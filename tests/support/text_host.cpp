@@ -65,24 +65,28 @@ class TextHost {
     for (size_t index = 0; index < output.size; ++index) {
       const AmbimodeToken& token = output.data[index];
       if (token.kind == kAmbimodeItemStream) {
-        extend_stream(outcome_.tokens, item_);
+        for (const Token& original : item_) emit(original, item_.text(original), false);
       } else if (token.kind == kAmbimodeInputTree) {
         write_input_tree(token.span);
-      } else if (const Token made{static_cast<TokenKind>(token.kind),
-                                  static_cast<Delimiter>(token.delimiter),
-                                  token.joint ? Spacing::Joint : Spacing::Alone};
-                 !made.is_invisible()) {
-        outcome_.tokens.push(made, {output.text.data + token.text_offset, token.text_size});
+      } else {
+        const Token made{static_cast<TokenKind>(token.kind),
+                         static_cast<Delimiter>(token.delimiter),
+                         token.joint ? Spacing::Joint : Spacing::Alone};
+        emit(made, {output.text.data + token.text_offset, token.text_size}, true);
       }
     }
   }
 
   void write_input_tree(size_t first) {
     const size_t last = first + (inputs_[first].kind == TokenKind::Open ? inputs_[first].size : 0);
-    const size_t skipped = inputs_[first].is_invisible() ? 1 : 0;
-    for (size_t index = first + skipped; index <= last - skipped; ++index) {
-      outcome_.tokens.push(inputs_[index], inputs_.text(inputs_[index]));
+    for (size_t index = first; index <= last; ++index) {
+      emit(inputs_[index], inputs_.text(inputs_[index]), index == first || index == last);
     }
+  }
+
+  void emit(const Token& token, std::string_view text, bool in_rebuilt_group) {
+    outcome_.written.push(token, text);
+    if (!in_rebuilt_group || !token.is_invisible()) outcome_.tokens.push(token, text);
   }
 
   const TokenStream& arguments_;

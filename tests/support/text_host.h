@@ -15,6 +15,8 @@ enum class Attribute : uint8_t { Ambimode, MustBeAsync, MustBeSync, SyncImpl, As
 struct Outcome {
   // As the compiler would see them: a fragment is gone unless the group around it came back whole.
   TokenStream tokens;
+  // As the library wrote them, with every fragment.
+  TokenStream written;
   std::optional<std::string> panic;
 
   bool is_error() const;

@@ -127,7 +127,8 @@ TEST(Futures, ReplaceOnlyWhatNamesTheParameter) {
 TEST(Futures, NeedAPathAsTheirFirstBinding) {
   for (const std::string bound :
        {"Future", "Future<>", "Future<u8>", "Future<'a, Output = u8>", "Future<Output: Send>",
-        "Future<Output = ()>", "Future<Output = &str>", "future<Output = u8>", "Future(u8)"}) {
+        "Future<Output = ()>", "Future<Output = &str>", "future<Output = u8>", "Future(u8)",
+        "Future<Output = Fn() -> u8>"}) {
     expect_items({{"fn f<F: " + bound + ",>(x: F) where &'a F: Future<Output = u8>, {}"}});
   }
 }
