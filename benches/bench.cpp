@@ -51,7 +51,8 @@ void expansion() {
 
   std::vector<std::string> bodies;
   long lines = 0;
-  for (const fs::path& file : files_under(debian_crate("tokio-") / "tests", ".rs")) {
+  const fs::path tokio = debian_crates("tokio-").front();  // tokio-1.x sorts before tokio-macros.
+  for (const fs::path& file : files_under(tokio / "tests", ".rs")) {
     std::string text = read_file(file);
     if (text.find(".await") == std::string::npos) continue;
     lines += std::count(text.begin(), text.end(), '\n');

@@ -8,18 +8,26 @@ namespace {
 struct Attempt {
   grammar::Rule rule;
   Kind kind;
-  Item::Variant variant;
 };
 
 // An attempt at the wrong kind fails at its keyword, so no body is parsed twice.
 constexpr Attempt kAttempts[] = {
-    {grammar::parse_impl_block, Kind::Impl, Item::Variant::Impl},
-    {grammar::parse_trait, Kind::Trait, Item::Variant::Trait},
-    {grammar::parse_function, Kind::Function, Item::Variant::Fn},
-    {grammar::parse_static, Kind::Static, Item::Variant::Static},
+    {grammar::parse_impl_block, Kind::Impl},
+    {grammar::parse_trait, Kind::Trait},
+    {grammar::parse_function, Kind::Function},
+    {grammar::parse_static, Kind::Static},
 };
 
 }  // namespace
+
+Item::Variant Item::variant() const {
+  switch (node_.unwrapped().kind()) {
+    case Kind::Trait: return Variant::Trait;
+    case Kind::Impl: return Variant::Impl;
+    case Kind::Function: return Variant::Fn;
+    default: return Variant::Static;
+  }
+}
 
 Result<Item> Item::parse(ParseCursor& cursor) {
   const Mark start = cursor.mark();
@@ -34,7 +42,7 @@ Result<Item> Item::parse(ParseCursor& cursor) {
     cursor.close();
     cursor.finish(fragment, Kind::Fragment);
     const Node node = cursor.finish(start, Kind::Interpolated);
-    if (node) return Item((*held).variant(), node);
+    if (node) return Item(node);
   }
   if (cursor.failed()) return cursor_error(cursor);
 
@@ -44,7 +52,7 @@ Result<Item> Item::parse(ParseCursor& cursor) {
     if (fork.failure().too_deep) return cursor_error(fork);
     if (!fork.failed()) {
       advance_cursor_to(cursor, fork);
-      return Item(attempt.variant, cursor.finish(start, attempt.kind));
+      return Item(cursor.finish(start, attempt.kind));
     }
   }
   return new_error(call_site_span(), "expected impl, trait or fn");

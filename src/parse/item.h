@@ -11,13 +11,12 @@ class Item {
 
   static Result<Item> parse(ParseCursor& cursor);
 
-  Variant variant() const { return variant_; }
+  Variant variant() const;
   Node node() const { return node_; }
 
  private:
-  Item(Variant variant, Node node) : variant_(variant), node_(node) {}
+  explicit Item(Node node) : node_(node) {}
 
-  Variant variant_;
   Node node_;
 };
 

@@ -93,7 +93,6 @@ enum class Kind : uint8_t {
   ControlExpr,  // `match`, a loop, or `if` with its whole chain of `else if`.
   StructExpr,
   MacroExpr,
-  LiteralExpr,
   OtherExpr,
 };
 

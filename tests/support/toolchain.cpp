@@ -110,9 +110,6 @@ std::vector<fs::path> debian_crates(std::string_view prefix) {
   return found;
 }
 
-// The version sorts before the names of a crate's companions: tokio-1.24.2, tokio-macros-1.7.0.
-fs::path debian_crate(std::string_view name) { return debian_crates(name).front(); }
-
 std::vector<fs::path> files_under(const fs::path& folder, std::string_view suffix) {
   std::vector<fs::path> found;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {

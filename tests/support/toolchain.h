@@ -45,8 +45,7 @@ std::string repeat(std::string_view text, size_t times);
 Run run(const std::string& command);
 Run must_run(const std::string& command);
 
-// Debian's packages of outside crates: the folder of one, and every `.rs` file under a folder.
-fs::path debian_crate(std::string_view name);
+// The folders of Debian's crates whose names start so, and the files under a folder, both sorted.
 std::vector<fs::path> debian_crates(std::string_view prefix);
 std::vector<fs::path> files_under(const fs::path& folder, std::string_view suffix);
 

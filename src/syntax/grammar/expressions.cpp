@@ -235,7 +235,7 @@ Node primary_expr(ParseCursor& p, Context context) {
   switch (p.peek()) {
     case Symbol::Literal:
     case Symbol::True:
-    case Symbol::False: p.bump(); return p.finish(start, Kind::LiteralExpr);
+    case Symbol::False:
     case Symbol::Underscore: p.bump(); return p.finish(start, Kind::OtherExpr);
     case Symbol::Paren: return comma_group(p, Symbol::Paren, Kind::OtherExpr, expression);
     case Symbol::Bracket: return array_expr(p);
