@@ -59,21 +59,32 @@ impl Tools {
     fn for_host(host: &str) -> Tools {
         // Someone who cross-compiles may have set plain `CXX` and its kin for the target.
         let plain_applies = variable("CXX").is_none_or(|compiler| builds_for(&compiler, host));
-        let setting = |name: &str| {
+        let host_setting = |name: &str| {
             variable(&format!("{name}_{host}"))
                 .or_else(|| variable(&format!("{name}_{}", host.replace('-', "_"))))
                 .or_else(|| variable(&format!("HOST_{name}")))
-                .or_else(|| variable(name).filter(|_| plain_applies))
         };
+        let setting =
+            |name: &str| host_setting(name).or_else(|| variable(name).filter(|_| plain_applies));
         let uses_libcxx = ["apple", "freebsd", "openbsd"]
             .iter()
             .any(|system| host.contains(system));
+        let standard_library = setting("CXXSTDLIB")
+            .unwrap_or_else(|| if uses_libcxx { "c++" } else { "stdc++" }.into());
+        // Plain `CXXFLAGS` is for the user's own C++, and can make code that rustc cannot load. Only
+        // the flag that selects the headers of the library being linked is taken from it.
+        let libcxx_flag = || {
+            let flag = "-stdlib=libc++";
+            let wanted = standard_library == "c++" && setting("CXXFLAGS")?.contains(flag);
+            wanted.then(|| flag.to_string())
+        };
         Tools {
             compiler: setting("CXX").unwrap_or_else(installed_compiler),
-            flags: setting("CXXFLAGS").unwrap_or_default(),
+            flags: host_setting("CXXFLAGS")
+                .or_else(libcxx_flag)
+                .unwrap_or_default(),
             archiver: setting("AR").unwrap_or_else(|| "ar".into()),
-            standard_library: setting("CXXSTDLIB")
-                .unwrap_or_else(|| if uses_libcxx { "c++" } else { "stdc++" }.into()),
+            standard_library,
         }
     }
 }

@@ -55,6 +55,24 @@ TEST(BuildScript, NamesAMissingOrFailingCompilerAndSaysWhatToDo) {
   }
 }
 
+TEST(BuildScript, PassesOverFlagsMeantForTheUsersOwnCode) {
+  const Scratch scratch;
+  const std::string example = cargo("run --example weather", source_dir(), scratch / "target");
+  const auto ambient = run("CXXFLAGS='-flto=auto -fsanitize=address -fno-exceptions' " + example);
+  EXPECT_TRUE(ambient.succeeded) << ambient.err;
+
+  const fs::path echo = scratch.write("echo", "echo \"flags: $*\" >&2; false");
+  const std::pair<std::string, std::string> cases[] = {
+      {"HOST_CXXFLAGS=-g", "-g -std=c++17"},
+      {"CXXSTDLIB=c++", "-stdlib=libc++ -std=c++17"},
+      {"CXXSTDLIB=stdc++", "-std=c++17"}};
+  for (const auto& [setting, flags] : cases) {
+    const auto result =
+        run(setting + " CXXFLAGS='-flto -stdlib=libc++' CXX='sh " + echo.string() + "' " + example);
+    EXPECT_THAT(result.err, HasSubstr("flags: " + flags));
+  }
+}
+
 TEST(BuildScript, PassesOverACrossCompilerAndBuildsOnce) {
   const Scratch scratch;
   const fs::path cross =
