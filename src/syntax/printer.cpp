@@ -7,6 +7,8 @@
 namespace ambimode {
 namespace {
 
+constexpr Token kJoint{TokenKind::Punct, Delimiter::None, Spacing::Joint};
+
 bool is_empty_list(Node node) {
   return (node.is(Kind::GenericParams) || node.is(Kind::WhereClause)) &&
          node.find(Kind::List).size() == 0;
@@ -74,8 +76,7 @@ void add_turbofish(Node path) {
   for (const Node segment : path) {
     if (!segment.is(Kind::PathSegment) || segment.size() != 2) continue;
     const Node name = segment.front();
-    const Token joint{TokenKind::Punct, Delimiter::None, Spacing::Joint};
-    segment.splice(1, 0, {token_beside(name, joint, ":"), token_beside(name, {}, ":")});
+    segment.splice(1, 0, {token_beside(name, kJoint, ":"), token_beside(name, {}, ":")});
   }
 }
 
@@ -88,6 +89,11 @@ bool lacks_semicolon(Node node, Place place) {
   return place.next != Symbol::End && !is_block_like(expr) && !is_braced_macro(expr);
 }
 
+bool ends_in_joint_dots(Node node) {
+  return node.size() >= 2 && node[node.size() - 2].is(Symbol::DotDot) &&
+         node.back().token().spacing == Spacing::Joint;
+}
+
 // What the compiler took in its stride while it knew where each fragment began and ended.
 void mend_fragment_edges(Node node, Place place) {
   if (lacks_semicolon(node, place)) {
@@ -97,6 +103,11 @@ void mend_fragment_edges(Node node, Place place) {
   } else if (node.is(Kind::BinaryExpr) && node[1].is(Symbol::Lt) &&
              node[1].token().spacing == Spacing::Joint) {
     node.splice(1, 1, {token_beside(node[1], {}, "<")});  // `a $op -1` must not become `a <- 1`.
+  } else if (place.next == Symbol::FatArrow && ends_in_joint_dots(node)) {
+    // `1 $dots =>` must not become `1 ..= >`.
+    const size_t dots = node.size() - 2;
+    node.splice(dots, 2,
+                {token_beside(node[dots], kJoint, "."), token_beside(node.back(), {}, ".")});
   }
 }
 

@@ -72,9 +72,12 @@ Symbol longest_operator(const TokenStream& tokens, size_t index) {
   while (size < sizeof text && index < tokens.size() && tokens[index].kind == TokenKind::Punct) {
     text[size++] = tokens.text(tokens[index]).front();
     found = kTable.find({text, size}, found);
-    if (tokens[index++].spacing == Spacing::Alone) break;
+    if (tokens[index++].spacing == Spacing::Alone) return found;
   }
-  return found;
+  // A macro can hand over `..` still joined to the `=>` after it, and no range ends in `>`.
+  const bool before_arrow =
+      found == Symbol::DotDotEq && index < tokens.size() && tokens.text(tokens[index]) == ">";
+  return before_arrow ? Symbol::DotDot : found;
 }
 
 Symbol group_symbol(const TokenStream& tokens, size_t index) {

@@ -1,6 +1,7 @@
 #include "syntax/views.h"
 
 #include "syntax/precedence.h"
+#include "syntax/traverse.h"
 #include "syntax/walker.h"
 
 namespace ambimode {
@@ -16,6 +17,27 @@ bool has_attribute(Node expr) {
   const bool has_body = is_block_like(expr);
   return expr.first_token().is(Symbol::Pound) ||
          (has_body && expr.unwrapped().back().unwrapped().find(Kind::InnerAttribute));
+}
+
+std::vector<Node> visible_tokens(Node node) {
+  std::vector<Node> tokens;
+  const auto enter = [&](Node entered) {
+    if (entered.is(Kind::Token) && !entered.token().is_invisible()) tokens.push_back(entered);
+    return true;
+  };
+  traverse(node, enter, [](Node, Node) {});
+  return tokens;
+}
+
+// The `T` of `#[attr] T: Clone`, the `N` of `const N: usize`, the `'` and the `a` of `'a: 'b`.
+std::vector<Node> name_tokens(Node parameter) {
+  std::vector<Node> tokens;
+  for (const Node child : parameter) {
+    if (!child.is(Kind::Token) || child.token().is_invisible() || child.is(Symbol::Const)) continue;
+    tokens.push_back(child);
+    if (child.token().kind == TokenKind::Ident) break;
+  }
+  return tokens;
 }
 
 }  // namespace
@@ -35,6 +57,18 @@ Node list_from_elements(Tree& tree, const std::vector<Node>& elements) {
     children.push_back(element);
   }
   return tree.make_node(Kind::List, children);
+}
+
+bool have_same_tokens(Node first, Node second) {
+  const std::vector<Node> left = visible_tokens(first);
+  const std::vector<Node> right = visible_tokens(second);
+  if (left.size() != right.size()) return false;
+  for (size_t index = 0; index < left.size(); ++index) {
+    // A delimiter has no text, but its symbol tells it apart.
+    if (left[index].text() != right[index].text()) return false;
+    if (left[index].text().empty() && left[index].symbol() != right[index].symbol()) return false;
+  }
+  return true;
 }
 
 std::vector<Node> ItemWithMembers::members() const { return list_elements(node().back()); }
@@ -78,10 +112,31 @@ bool Path::starts_with_segment() const {
   return node()[index].is(Kind::PathSegment);
 }
 
+bool Path::names_lifetime(std::string_view lifetime) const {
+  const std::vector<Node> tokens = visible_tokens(node());
+  for (size_t index = 0; index + 1 < tokens.size(); ++index) {
+    if (tokens[index].is(Symbol::Lifetime) &&
+        identifier_text(tokens[index + 1]) == lifetime.substr(1)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void Path::replace_first_segment(Path replacement) const {
   std::vector<Node> copy;
   for (const Node child : clone_node(replacement.node())) copy.push_back(child);
   node().splice(index_of(node(), first_segment().node()), 1, copy);
+}
+
+std::string GenericParam::name() const {
+  std::string name;
+  for (const Node token : name_tokens(node())) name += token.text();
+  return name;
+}
+
+Node GenericParam::to_capture() const {
+  return node().tree().make_node(Kind::Capture, name_tokens(node()));
 }
 
 std::string_view TypeParam::name() const { return identifier_text(node().find(Symbol::Ident)); }

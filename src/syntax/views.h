@@ -3,6 +3,7 @@
 // fragments.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,9 @@ Node list_from_elements(Tree& tree, const std::vector<Node>& elements);
 
 // The text of an identifier as written, `r#` included.
 inline std::string_view identifier_text(Node identifier) { return identifier.text(); }
+
+// Whether two nodes read the same, token for token. Spacing and fragments make no difference.
+bool have_same_tokens(Node first, Node second);
 
 template <Kind... Kinds>
 class View {
@@ -66,9 +70,21 @@ struct Path
   bool has_qualified_self() const;
   // Whether neither `::` nor a qualified self comes before the first segment.
   bool starts_with_segment() const;
+  // Whether `lifetime`, given with its `'`, is written anywhere in the path.
+  bool names_lifetime(std::string_view lifetime) const;
   // Puts a copy of the whole of `replacement` in the place of the segment that the path starts
   // with.
   void replace_first_segment(Path replacement) const;
+};
+
+// A parameter of any kind, where it is declared or in `use<...>`.
+struct GenericParam : View<Kind::TypeParam, Kind::OtherGenericParam, Kind::Capture> {
+  using View::View;
+  bool is_lifetime() const { return bool(node().find(Symbol::Lifetime)); }
+  // The name of a lifetime includes its `'`.
+  std::string name() const;
+  // A new element for `use<...>` that names this parameter.
+  Node to_capture() const;
 };
 
 struct TypeParam : View<Kind::TypeParam> {
@@ -86,11 +102,6 @@ struct TypePredicate : View<Kind::TypePredicate> {
 struct TraitBound : View<Kind::TraitBound> {
   using View::View;
   Path path() const;
-};
-
-struct Capture : View<Kind::Capture> {
-  using View::View;
-  std::string_view name() const { return identifier_text(node().front()); }
 };
 
 // Output = u8

@@ -27,24 +27,54 @@ std::optional<GenericSubstitution> search_trait_bound(std::string_view name, Nod
   return GenericSubstitution{std::string(name), Path(clone_node(output.node()))};
 }
 
+std::optional<GenericSubstitution> search_bounds(std::string_view name,
+                                                 const std::vector<Node>& bounds) {
+  for (const Node bound : bounds) {
+    if (std::optional<GenericSubstitution> substitution = search_trait_bound(name, bound)) {
+      return substitution;
+    }
+  }
+  return std::nullopt;
+}
+
+// A name can be declared once for each of several `cfg`s. Which one is compiled is not known here,
+// so they all have to agree.
+std::optional<GenericSubstitution> search_declarations(std::string_view name,
+                                                       const std::vector<Node>& parameters) {
+  std::optional<GenericSubstitution> agreed;
+  for (const Node parameter : parameters) {
+    if (GenericParam(parameter).name() != name) continue;
+    const TypeParam type_param(parameter);
+    if (!type_param) return std::nullopt;
+    std::optional<GenericSubstitution> own = search_bounds(name, type_param.bounds());
+    if (!own) return std::nullopt;
+    if (!agreed) {
+      agreed = std::move(own);
+    } else if (!have_same_tokens(agreed->replacement.node(), own->replacement.node())) {
+      return std::nullopt;
+    }
+  }
+  return agreed;
+}
+
 std::vector<GenericSubstitution> find_substitutions(Signature signature) {
   std::vector<GenericSubstitution> found;
-  const auto search = [&](std::string_view name, const std::vector<Node>& bounds) {
+  const auto add = [&](std::optional<GenericSubstitution> substitution) {
+    if (!substitution) return;
     for (const GenericSubstitution& earlier : found) {
-      if (earlier.generic_name == name) return;
+      if (earlier.generic_name == substitution->generic_name) return;
     }
-    for (const Node bound : bounds) {
-      if (std::optional<GenericSubstitution> substitution = search_trait_bound(name, bound)) {
-        return found.push_back(std::move(*substitution));
-      }
-    }
+    found.push_back(std::move(*substitution));
   };
-  for (const Node parameter : list_elements(signature.generic_params())) {
-    if (const TypeParam type_param{parameter}) search(type_param.name(), type_param.bounds());
+  const std::vector<Node> parameters = list_elements(signature.generic_params());
+  for (const Node parameter : parameters) {
+    if (const TypeParam type_param{parameter}) {
+      add(search_declarations(type_param.name(), parameters));
+    }
   }
   for (const Node predicate : list_elements(signature.where_predicates())) {
     if (const Path path = bounded_path(predicate)) {
-      search(path.first_segment().name(), TypePredicate(predicate).bounds());
+      add(search_bounds(path.first_segment().name(), TypePredicate(predicate).bounds()));
     }
   }
   return found;

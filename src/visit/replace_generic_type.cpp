@@ -11,6 +11,24 @@ bool has_outgrown_its_input(const Tree& tree) {
   return tree.child_count() > (size_t{1} << 21U) + size_t{64} * tree.end_position();
 }
 
+std::vector<GenericParam> lifetimes_named_by(Path path, Signature signature) {
+  std::vector<GenericParam> named;
+  for (const Node element : list_elements(signature.generic_params())) {
+    const GenericParam parameter(element);
+    if (parameter.is_lifetime() && path.names_lifetime(parameter.name())) {
+      named.push_back(parameter);
+    }
+  }
+  return named;
+}
+
+bool captures(Node list, std::string_view name) {
+  for (const Node capture : list_elements(list)) {
+    if (GenericParam(capture).name() == name) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Path bounded_path(Node predicate) {
@@ -22,6 +40,7 @@ void ReplaceGenericType::replace_generic_type(Node item, std::string_view generi
                                               Path replacement) {
   ReplaceGenericType pass(generic_name, replacement);
   if (const Signature signature{item}) {
+    pass.lifetimes_ = lifetimes_named_by(replacement, signature);
     pass.filter_list(signature.generic_params(), &ReplaceGenericType::keeps_generic_param);
     pass.filter_list(signature.where_predicates(), &ReplaceGenericType::keeps_where_predicate);
   }
@@ -37,8 +56,15 @@ void ReplaceGenericType::rewrite_path(Node node) {
   }
 }
 
-// The parameters that the replacement names are captured already, since all must be listed.
+// The type and const parameters that the replacement names are captured already, since all must be
+// listed. Its lifetimes need not be, so they are added, at the front where lifetimes belong.
 void ReplaceGenericType::rewrite_captures(Node list) {
+  if (captures(list, generic_name_)) {
+    size_t added = 0;
+    for (const GenericParam lifetime : lifetimes_) {
+      if (!captures(list, lifetime.name())) list.splice(added++, 0, {lifetime.to_capture()});
+    }
+  }
   filter_list(list, &ReplaceGenericType::keeps_capture);
 }
 
@@ -62,7 +88,7 @@ bool ReplaceGenericType::keeps_where_predicate(Node predicate) const {
 }
 
 bool ReplaceGenericType::keeps_capture(Node capture) const {
-  return Capture(capture).name() != generic_name_;
+  return GenericParam(capture).name() != generic_name_;
 }
 
 // Values, macros and attributes have namespaces of their own: `F(1)` and `F![]` are not the type.

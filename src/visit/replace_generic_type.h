@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "syntax/views.h"
 #include "syntax/walker.h"
@@ -33,6 +34,7 @@ class ReplaceGenericType final : public Visitor {
 
   std::string_view generic_name_;
   Path replacement_;
+  std::vector<GenericParam> lifetimes_;  // Those of the function that the replacement names.
 };
 
 // The path type that a where-clause predicate is on; false for any other predicate.

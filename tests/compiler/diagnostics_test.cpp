@@ -95,6 +95,21 @@ TEST(Diagnostics, MalformedTestArgumentsAreReportedAtTheirToken) {
   expect_errors(cases);
 }
 
+TEST(Diagnostics, AFailedCallReachesTheUserWithItsMessage) {
+  std::string parameters;
+  for (int level = 0; level < 64; ++level) {
+    const std::string inner = "T" + std::to_string(level + 1);
+    parameters +=
+        "T" + std::to_string(level) + ": Future<Output = P<" + inner + "," + inner + ">>,";
+  }
+  const Scratch scratch;
+  const fs::path file =
+      scratch.write("main.rs", "#[ambimode::must_be_sync]\nfn main<" + parameters + ">(a: T0) {}");
+  EXPECT_THAT(compile_and_run(file, Build::Default).err,
+              ::testing::ContainsRegex("main.rs:1:1.*message: the outputs of this function's "
+                                       "futures are too large to write out"));
+}
+
 TEST(Diagnostics, TheCompilersOwnErrorsPointAtTheUsersTokens) {
   const std::string mismatch = "[E0308]: mismatched types";
   const std::vector<Case> cases = {

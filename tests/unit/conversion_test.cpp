@@ -75,6 +75,7 @@ TEST(Fragments, GetWhatTheyNeedInRebuiltGroupsOnly) {
        "let a: &(dyn A + B) = b as (u8) < c as (&dyn A) + d;"},
       {"let $(A | B) = |$(| C), d @ $(E | F), &$(1..=2), &$(mut g)| h.await;",
        "let (A | B) = |(| C), d @ (E | F), &(1..=2), &(mut g)| h;"},
+      {"let &$(A | B) = a.await;", "let &(A | B) = a;"},
       {"match a { $(A | B) | $(| C) | $(D<u8>::E)(_) | $(1)..=$(2) => b.await }",
        "match a { A | B | (| C) | D::<u8>::E(_) | 1..=2 => b }"},
       {"$(Vec<u8>::new)().await; $(S<u8>) { a }; $(a < b)",
@@ -108,6 +109,13 @@ TEST(Futures, AreReplacedByTheirOutputs) {
       {"fn f<F>(x: $(F)) where $(F): $(Future<Output = $(Vec<u8>)>) {}", "fn f(x: Vec<u8>) {}"},
       {"fn f<'a, T, F: Future<Output = T>>() -> impl A + use<'a, F, T> {}",
        "fn f<'a, T>() -> impl A + use<'a, T> {}"},
+      {"fn f<'a, $('b), 'c, 'd, F: Future<Output = P<'c, 'static, &$('a) d, for<'x> fn(&'x &'b "
+       "T)>>>"
+       "() -> (impl A + use<'_, $('c), F>, impl A + use<'d>) {}",
+       "fn f<'a, 'b, 'c, 'd>() -> (impl A + use<'a, 'b, '_, 'c>, impl A + use<'d>) {}"},
+      {"fn f<#[a] 'a, #[b] 'a, A: Future<Output = B>, B: Future<Output = P<'a>>>() -> impl C + "
+       "use<A, B> {}",
+       "fn f<#[a] 'a, #[b] 'a>() -> impl C + use<'a> {}"},
       {"fn f() where Vec<T>: Future<Output = u8> { let a: Vec<i8>; }", "fn f() { let a: u8; }"},
   });
 }
@@ -140,6 +148,23 @@ TEST(Futures, ResolveThroughEachOtherInAnyOrder) {
       {"fn f<T: Future<Output = u8> + Future<Output = i8>>(a: T) where T: Future<Output = B> {}",
        "fn f(a: u8) {}"},
       {"fn f<T: Future<Output = Vec<T>>>(a: T) {}", "fn f(a: Vec<T>) {}"},
+  });
+}
+
+TEST(Futures, DeclaredMoreThanOnceNeedOneOutput) {
+  const std::string one = "#[a] F: Future<Output = Vec<(u8)>>";
+  const auto function = [](const std::string& first, const std::string& second) {
+    return "fn f<'F, " + first + ", " + second + ">(x: F)";
+  };
+  for (const char* other :
+       {"F: Future<Output = Vec<(i8)>>", "F: Future<Output = Vec<[u8]>>",
+        "F: Future<Output = Vec<(u8)>::A>", "F: Future<Output = ()>", "F", "const F: u8"}) {
+    expect_items({{function(one, other) + "{}"}, {function(other, one) + "{}"}});
+  }
+  expect_items({
+      {function(one, "F: Send + Future<Output = Vec<($(u8))> >") + "{}",
+       "fn f<'F>(x: Vec<(u8)>) {}"},
+      {function(one, "F") + "where F: Future<Output = T> {}", "fn f<'F>(x: T) {}"},
   });
 }
 

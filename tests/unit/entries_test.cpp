@@ -53,6 +53,8 @@ TEST(Item, IsExactlyOneImplTraitFunctionOrStatic) {
       EXPECT_EQ(expand(entry, "", item), "error: expected impl, trait or fn") << item;
     }
     EXPECT_EQ(expand(entry, "", "fn a() {} fn b() {}"), "error: unexpected token");
+    EXPECT_EQ(expand(entry, "", "#[a = #[b] 1] fn f() {}"),
+              "error: unexpected attribute inside of attribute");
   }
 }
 

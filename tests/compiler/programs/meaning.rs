@@ -1,7 +1,8 @@
 //! Prints one line for each case. The lines must be the same in the async and the blocking build.
 #![deny(warnings)]
 
-use ambimode::{ambimode, async_impl, sync_impl};
+use ambimode::{ambimode, async_impl, must_be_sync, sync_impl};
+use std::borrow::Cow;
 use std::fmt::Debug;
 
 #[async_impl]
@@ -112,6 +113,35 @@ where
     Ok(first.await? + nested.await.await + *number)
 }
 
+// Not the standard trait: a number is its own output, so that the bounds hold in both builds.
+mod numbers {
+    pub trait Future: std::ops::Not<Output: std::fmt::Debug> {
+        type Number;
+    }
+
+    impl Future for u64 {
+        type Number = u64;
+    }
+
+    #[ambimode::ambimode]
+    pub async fn inverted<
+        #[cfg(any())] F: Future<Number = u32>,
+        #[cfg(all())] F: Future<Number = u64>,
+    >(x: F) {
+        super::show(!x);
+    }
+}
+
+#[ambimode]
+fn captured<'a, F: Future<Output = Cow<'a, str>>>(text: F) -> impl Sized + use<F> {
+    text
+}
+
+#[must_be_sync]
+fn is_none<F: Future<Output = Option<u8>>>(a: F) -> bool {
+    a as F == None
+}
+
 pub const SEVEN: i32 = 7;
 
 macro_rules! with_fragments {
@@ -168,6 +198,22 @@ with_fragments!(
     let hygienic = ready(40).await; show("statement"); show("another")
 );
 
+// Each `..` is written directly before a comma, and so arrives joined to the `=>`.
+macro_rules! with_open_ranges {
+    ($dots:tt, $a:tt $b:tt,) => {
+        #[ambimode]
+        async fn open_ranges(code: u16) {
+            show(match code { $a $b => "untouched", _ => "other" });
+            show(match code {
+                0 | $a $b => ready("rebuilt").await,
+                1 $dots => "other",
+            });
+        }
+    };
+}
+
+with_open_ranges!(.., 500..,);
+
 #[ambimode]
 async fn all() {
     precedence(2, 5).await;
@@ -178,6 +224,10 @@ async fn all() {
     rebuilt(&1).await;
     show(item().await);
     fragments().await;
+    numbers::inverted(1).await;
+    let _ = captured(ready(Cow::from(&String::new())));
+    show(is_none(None));
+    open_ranges(503).await;
 }
 
 fn main() {
