@@ -89,8 +89,9 @@ pub fn must_be_sync(arguments: TokenStream, item: TokenStream) -> TokenStream {
 
 /// Keeps any item as written when the feature `is_sync` is on, and removes it otherwise.
 ///
-/// Pair it with [`macro@async_impl`] where the two forms need different code. Arguments are
-/// ignored.
+/// Where the two forms need different code, pair it with [`macro@async_impl`] for a function,
+/// trait, impl block or static, and with `#[cfg(not(feature = "is_sync"))]` for any other item.
+/// Arguments are ignored.
 ///
 /// ```
 /// #[ambimode::sync_impl]
@@ -108,6 +109,9 @@ pub fn sync_impl(arguments: TokenStream, item: TokenStream) -> TokenStream {
 
 /// Removes the item when the feature `is_sync` is on, and acts as [`macro@must_be_async`]
 /// otherwise.
+///
+/// It takes only a function, trait, impl block or static. For a struct, a `use` or any other item,
+/// write `#[cfg(not(feature = "is_sync"))]`.
 ///
 /// ```
 /// #[ambimode::async_impl]
@@ -138,10 +142,19 @@ pub fn async_impl(arguments: TokenStream, item: TokenStream) -> TokenStream {
 /// Where no condition holds, the function does not exist. A condition or attribute may also be
 /// written inside a string literal.
 ///
-/// ```test_harness
-/// #[ambimode::test(not(feature = "tokio"), async(feature = "tokio", tokio::test))]
+/// The expansion names `ambimode`, so the dependency must have that name in your `Cargo.toml`.
+///
+// This package has no tokio, so the example runs in the blocking build only.
+#[cfg_attr(feature = "is_sync", doc = "```test_harness")]
+#[cfg_attr(not(feature = "is_sync"), doc = "```ignore")]
+/// #[ambimode::ambimode]
+/// async fn add(a: u8, b: u8) -> u8 {
+///     a + b
+/// }
+///
+/// #[ambimode::test(feature = "is_sync", async(not(feature = "is_sync"), tokio::test))]
 /// async fn adds() {
-///     let sum = async { 1 + 1 }.await;
+///     let sum = add(1, 1).await;
 ///     assert_eq!(sum, 2);
 /// }
 /// ```
